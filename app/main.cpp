@@ -1,0 +1,85 @@
+// The skyhull program: the game in a phone-shaped window, or headless at a fixed frame step.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/app/DesktopWindow.h"
+#include "engine/app/HeadlessDriver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "skyhull";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "skyhull";
+  }
+  return std::filesystem::current_path() / "skyhull-data";
+}
+
+bool PrepareDataDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec || !std::filesystem::is_directory(dir)) {
+    std::fprintf(stderr, "skyhull: cannot use data directory %s\n", dir.c_str());
+    return false;
+  }
+  ::chmod(dir.c_str(), 0700);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = Options::Parse(args, error);
+  if (!options) {
+    std::fprintf(stderr, "skyhull: %s\n%s", error.c_str(), Options::Usage());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(Options::Usage(), stdout);
+    return 0;
+  }
+  if (!options->headless && (options->frames || options->seconds)) {
+    std::fprintf(stderr, "skyhull: --frames and --seconds need --headless\n");
+    return 2;
+  }
+
+  const std::filesystem::path dataDir =
+      options->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options->dataDir);
+
+  std::unique_ptr<engine::DesktopWindow> window;
+  if (!options->headless) {
+    window = engine::DesktopWindow::Open("skyhull", 405, 720, error);
+    if (!window) {
+      std::fprintf(stderr, "skyhull: no display available (%s); run with --headless\n", error.c_str());
+      return 1;
+    }
+  }
+  if (!PrepareDataDir(dataDir)) return 1;
+
+  engine::Engine engine;
+  if (!engine.GetScene().LoadScene("Scenes/Main")) return 1;
+
+  if (window) {
+    window->Run(engine);
+  } else {
+    engine::HeadlessDriver driver(engine, 1.0f / static_cast<float>(options->fps));
+    if (options->seconds) {
+      driver.RunSeconds(*options->seconds);
+    } else {
+      driver.RunFrames(options->frames.value_or(1));
+    }
+  }
+  engine.Quit();
+  return 0;
+}

@@ -1,0 +1,13 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return object_->GetTransform(); }
+
+const std::string& Component::Name() const { return object_->Name(); }
+
+void Component::Bind(Fields& fields) { (void)fields; }
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/core/Engine.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : clock_(config.clock ? std::move(config.clock) : std::make_shared<SystemClock>()),
+      random_(config.random ? std::move(config.random) : std::make_shared<DefaultRandom>()),
+      resources_(std::move(config.resourceRoot)),
+      screen_(config.screen),
+      mainThread_(std::this_thread::get_id()) {
+  previous_ = gCurrent;
+  gCurrent = this;
+  scheduler_ = std::make_unique<Scheduler>(time_);
+  tweens_ = std::make_unique<TweenManager>();
+  scene_ = std::make_unique<Scene>(*this);
+}
+
+Engine::~Engine() {
+  Quit();
+  // Services may hold work bound to objects; they go before the scene.
+  services_.clear();
+  tweens_->KillAll();
+  scheduler_->Clear();
+  scene_.reset();
+  gCurrent = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!gCurrent) {
+    Log::Error("no engine is running");
+    std::abort();
+  }
+  return *gCurrent;
+}
+
+Engine* Engine::TryCurrent() { return gCurrent; }
+
+void Engine::Tick(float rawDeltaSeconds) {
+  if (quit_) return;
+  time_.BeginFrame(rawDeltaSeconds);
+  queue_.Drain();
+  for (auto& s : services_) s->PollNetwork();
+  input_.BeginFrame();
+  for (auto& s : services_) s->ProcessInput();
+  scene_->RunPendingStarts();
+  scene_->RunUpdates();
+  scheduler_->Step();
+  scene_->RunDelayedDestroys(time_.TimeSinceStart());
+  tweens_->Step(time_.DeltaTime());
+  for (auto& s : services_) s->Flush();
+  scene_->FreeDead();
+  for (auto& s : services_) s->Render();
+}
+
+void Engine::SetAppPaused(bool paused) {
+  if (quit_) return;
+  scene_->BroadcastAppPause(paused);
+  for (auto& s : services_) s->OnAppPause(paused);
+}
+
+void Engine::SetAppFocus(bool focused) {
+  if (quit_) return;
+  scene_->BroadcastAppFocus(focused);
+  for (auto& s : services_) s->OnAppFocus(focused);
+}
+
+void Engine::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  scene_->BroadcastAppQuit();
+  for (auto& s : services_) s->OnQuit();
+  scene_->DestroyAll();
+  tweens_->KillAll();
+  scheduler_->Clear();
+  scene_->FreeDead();
+}
+
+}  // namespace engine

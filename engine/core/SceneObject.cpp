@@ -1,0 +1,60 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+  auto transform = std::make_unique<Transform>();
+  transform->object_ = this;
+  transform_ = transform.get();
+  components_.push_back(std::move(transform));
+}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  if (live_ && IsAlive()) scene_->RefreshActive(*this);
+}
+
+Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->object_ = this;
+  if (auto* replacement = dynamic_cast<Transform*>(raw)) {
+    // The new transform takes over the old one's place, values and children.
+    Transform* old = transform_;
+    replacement->localPosition_ = old->localPosition_;
+    replacement->localScale_ = old->localScale_;
+    replacement->localRotation_ = old->localRotation_;
+    replacement->parent_ = old->parent_;
+    if (old->parent_) {
+      for (Transform*& sibling : old->parent_->children_) {
+        if (sibling == old) sibling = replacement;
+      }
+    }
+    replacement->children_ = std::move(old->children_);
+    for (Transform* child : replacement->children_) child->parent_ = replacement;
+    old->parent_ = nullptr;
+    old->children_.clear();
+    transform_ = replacement;
+    std::unique_ptr<Component> previous = std::move(components_[0]);
+    components_[0] = std::move(component);
+    scene_->RetireComponent(std::move(previous));
+    replacement->MarkDirty();
+    return raw;
+  }
+  components_.push_back(std::move(component));
+  if (live_) scene_->OnComponentAdded(*this, *raw);
+  return raw;
+}
+
+Component* SceneObject::GetComponentByTypeName(std::string_view typeName) const {
+  for (const auto& c : components_) {
+    if (typeName == c->TypeName()) return c.get();
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/tween/Tweens.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+T Lerp(const T& a, const T& b, float p) {
+  return a + (b - a) * p;
+}
+template <>
+Color Lerp(const Color& a, const Color& b, float p) {
+  return Color::Lerp(a, b, p);
+}
+
+template <class T>
+Tween Make(const Object& target, std::function<T()> get, std::function<void(T)> set, T to, float duration) {
+  auto state = std::make_shared<TweenState>();
+  state->target = &target;
+  state->targetLife = target.Life();
+  state->duration = duration > 0.0f ? duration : 0.0f;
+  auto from = std::make_shared<T>();
+  state->capture = [from, get = std::move(get)] { *from = get(); };
+  state->apply = [from, to, set = std::move(set)](float p) { set(p == 1.0f ? to : (p == 0.0f ? *from : Lerp(*from, to, p))); };
+  return Engine::Current().GetTweens().Add(std::move(state));
+}
+
+}  // namespace
+
+Tween Tweens::Move(Transform& t, Vector3 to, float duration) {
+  return Make<Vector3>(t, [&t] { return t.Position(); }, [&t](Vector3 v) { t.SetPosition(v); }, to, duration);
+}
+
+Tween Tweens::MoveX(Transform& t, float to, float duration) {
+  return Make<float>(
+      t, [&t] { return t.Position().x; },
+      [&t](float x) {
+        Vector3 p = t.Position();
+        p.x = x;
+        t.SetPosition(p);
+      },
+      to, duration);
+}
+
+Tween Tweens::MoveY(Transform& t, float to, float duration) {
+  return Make<float>(
+      t, [&t] { return t.Position().y; },
+      [&t](float y) {
+        Vector3 p = t.Position();
+        p.y = y;
+        t.SetPosition(p);
+      },
+      to, duration);
+}
+
+Tween Tweens::LocalMove(Transform& t, Vector3 to, float duration) {
+  return Make<Vector3>(
+      t, [&t] { return t.LocalPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, to, duration);
+}
+
+Tween Tweens::LocalMoveX(Transform& t, float to, float duration) {
+  return Make<float>(
+      t, [&t] { return t.LocalPosition().x; },
+      [&t](float x) {
+        Vector3 p = t.LocalPosition();
+        p.x = x;
+        t.SetLocalPosition(p);
+      },
+      to, duration);
+}
+
+Tween Tweens::LocalMoveY(Transform& t, float to, float duration) {
+  return Make<float>(
+      t, [&t] { return t.LocalPosition().y; },
+      [&t](float y) {
+        Vector3 p = t.LocalPosition();
+        p.y = y;
+        t.SetLocalPosition(p);
+      },
+      to, duration);
+}
+
+Tween Tweens::Scale(Transform& t, Vector3 to, float duration) {
+  return Make<Vector3>(
+      t, [&t] { return t.LocalScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }, to, duration);
+}
+
+Tween Tweens::LocalRotate(Transform& t, float degrees, float duration) {
+  return Make<float>(
+      t, [&t] { return t.LocalRotation(); }, [&t](float r) { t.SetLocalRotation(r); }, degrees, duration);
+}
+
+Tween Tweens::To(const Object& target, std::function<float()> get, std::function<void(float)> set, float to,
+                 float duration) {
+  return Make<float>(target, std::move(get), std::move(set), to, duration);
+}
+Tween Tweens::To(const Object& target, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 to,
+                 float duration) {
+  return Make<Vector2>(target, std::move(get), std::move(set), to, duration);
+}
+Tween Tweens::To(const Object& target, std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 to,
+                 float duration) {
+  return Make<Vector3>(target, std::move(get), std::move(set), to, duration);
+}
+Tween Tweens::To(const Object& target, std::function<Color()> get, std::function<void(Color)> set, Color to,
+                 float duration) {
+  return Make<Color>(target, std::move(get), std::move(set), to, duration);
+}
+
+Tween Tweens::Empty(const Object& target, float duration) {
+  auto state = std::make_shared<TweenState>();
+  state->target = &target;
+  state->targetLife = target.Life();
+  state->duration = duration > 0.0f ? duration : 0.0f;
+  return Engine::Current().GetTweens().Add(std::move(state));
+}
+
+Sequence Tweens::NewSequence() { return Engine::Current().GetTweens().NewSequence(); }
+
+Sequence Tweens::NewSequence(const Object& target) {
+  Sequence s = NewSequence();
+  s.SetTarget(target);
+  return s;
+}
+
+int Tweens::Kill(const Object& target, bool complete) { return Engine::Current().GetTweens().Kill(target, complete); }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs the program the way a user does and checks its exit codes and messages.
+set -u
+bin="$1"
+data="$2"
+rm -rf "$data"
+fail=0
+
+check() {  # check NAME EXPECTED_EXIT PATTERN -- command...
+  local name="$1" want="$2" pattern="$3"
+  shift 4
+  local out
+  out="$("$@" 2>&1)"
+  local got=$?
+  if [ "$got" -ne "$want" ]; then
+    echo "FAIL $name: exit $got, expected $want"; echo "$out"; fail=1; return
+  fi
+  if [ -n "$pattern" ] && ! grep -qE -- "$pattern" <<<"$out"; then
+    echo "FAIL $name: output lacks /$pattern/"; echo "$out"; fail=1; return
+  fi
+  echo "ok   $name"
+}
+
+check help 0 "usage: skyhull" -- "$bin" --help
+check headless-frames 0 "" -- "$bin" --headless --frames 10 --data-dir "$data"
+check headless-seconds 0 "" -- "$bin" --headless --seconds 0.5 --data-dir "$data"
+check bad-option 2 "unknown option" -- "$bin" --bogus
+check bad-frames 2 "--frames" -- "$bin" --headless --frames ten
+check no-display 1 "no display" -- env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --data-dir "$data"
+if [ -d "$data" ]; then
+  mode=$(stat -c %a "$data")
+  if [ "$mode" != "700" ]; then echo "FAIL data-dir mode $mode"; fail=1; else echo "ok   data-dir-mode"; fi
+fi
+exit $fail
