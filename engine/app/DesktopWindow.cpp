@@ -78,8 +78,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
   }
   auto window = std::unique_ptr<DesktopWindow>(new DesktopWindow());
   window->impl_ = std::make_unique<Impl>();
-  window->impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window->impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window->impl_->window) {
     error = SDL_GetError();
     return nullptr;
@@ -105,7 +105,8 @@ void DesktopWindow::Run(Engine& engine) {
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-          if (!event.key.repeat) engine.GetInput().InjectKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+          if (!event.key.repeat)
+            engine.GetInput().InjectKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
           break;
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetAppPaused(true);

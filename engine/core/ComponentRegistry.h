@@ -23,8 +23,8 @@ class ComponentRegistry {
   template <class T>
   bool Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
-    return Register(std::move(name), [] { return std::unique_ptr<Component>(new T()); },
-                    std::is_base_of_v<Transform, T>);
+    return Register(
+        std::move(name), [] { return std::unique_ptr<Component>(new T()); }, std::is_base_of_v<Transform, T>);
   }
   bool Register(std::string name, Factory factory, bool isTransform);
 

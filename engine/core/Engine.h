@@ -103,10 +103,10 @@ class Engine {
 
 // Asserts, in debug builds, that the caller runs on the engine's main thread.
 #ifndef NDEBUG
-#define SKY_ASSERT_MAIN_THREAD()                                                           \
-  do {                                                                                     \
+#define SKY_ASSERT_MAIN_THREAD()                                                                         \
+  do {                                                                                                   \
     if (auto* sky_engine_ = ::engine::Engine::TryCurrent(); sky_engine_ && !sky_engine_->IsMainThread()) \
-      ::engine::Log::Errorf("{} called off the main thread", __func__), std::abort();      \
+      ::engine::Log::Errorf("{} called off the main thread", __func__), std::abort();                    \
   } while (0)
 #else
 #define SKY_ASSERT_MAIN_THREAD() \

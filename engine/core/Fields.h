@@ -166,16 +166,24 @@ class Fields {
     using D = std::decay_t<P>;
     if (std::holds_alternative<std::monostate>(arg)) return false;
     if constexpr (std::is_same_v<D, std::string>) {
-      if (auto* s = std::get_if<std::string>(&arg)) out = *s;
-      else if (auto* i = std::get_if<int>(&arg)) out = std::to_string(*i);
-      else if (auto* f = std::get_if<float>(&arg)) out = fmt::format("{:.7g}", *f);
-      else if (auto* b = std::get_if<bool>(&arg)) out = *b ? "true" : "false";
+      if (auto* s = std::get_if<std::string>(&arg))
+        out = *s;
+      else if (auto* i = std::get_if<int>(&arg))
+        out = std::to_string(*i);
+      else if (auto* f = std::get_if<float>(&arg))
+        out = fmt::format("{:.7g}", *f);
+      else if (auto* b = std::get_if<bool>(&arg))
+        out = *b ? "true" : "false";
       return true;
     } else if constexpr (std::is_arithmetic_v<D>) {
-      if (auto* i = std::get_if<int>(&arg)) out = static_cast<D>(*i);
-      else if (auto* f = std::get_if<float>(&arg)) out = static_cast<D>(*f);
-      else if (auto* b = std::get_if<bool>(&arg)) out = static_cast<D>(*b);
-      else return false;
+      if (auto* i = std::get_if<int>(&arg))
+        out = static_cast<D>(*i);
+      else if (auto* f = std::get_if<float>(&arg))
+        out = static_cast<D>(*f);
+      else if (auto* b = std::get_if<bool>(&arg))
+        out = static_cast<D>(*b);
+      else
+        return false;
       return true;
     } else {
       return false;

@@ -5,9 +5,7 @@
 namespace engine {
 
 namespace {
-float Axis(const Json& j, size_t i, float fallback) {
-  return i < j.size() ? j.at(i).get<float>() : fallback;
-}
+float Axis(const Json& j, size_t i, float fallback) { return i < j.size() ? j.at(i).get<float>() : fallback; }
 }  // namespace
 
 void to_json(Json& j, const Vector2& v) { j = Json::array({v.x, v.y}); }

@@ -74,9 +74,8 @@ std::vector<CaptureLogSink::Line> CaptureLogSink::Lines() const {
 
 int CaptureLogSink::Count(std::string_view needle) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
-    return l.text.find(needle) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                        [&](const Line& l) { return l.text.find(needle) != std::string::npos; }));
 }
 
 int CaptureLogSink::Count(LogLevel level, std::string_view needle) const {

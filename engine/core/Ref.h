@@ -22,7 +22,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: reads like a null pointer
+  Ref(std::nullptr_t) {}           // NOLINT: reads like a null pointer
   Ref(T* object) : ptr_(object) {  // NOLINT: implicit from a live pointer
     if (object) life_ = static_cast<const Object*>(object)->Life();
   }

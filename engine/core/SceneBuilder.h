@@ -45,8 +45,7 @@ class SceneBuilder {
   void DeferCalls(SceneObject* context, const Json& value, std::string where, std::vector<PersistentCall>& calls);
 
  private:
-  SceneObject* BuildNode(const Json& node, Transform& parent, SceneObject* context, const std::string& path,
-                         int depth);
+  SceneObject* BuildNode(const Json& node, Transform& parent, SceneObject* context, const std::string& path, int depth);
   bool BuildComponents(SceneObject& object, const Json& node, SceneObject* context, const std::string& where);
   Object* Lookup(SceneObject* context, const Json& value, std::string& error) const;
 

@@ -31,8 +31,7 @@ class Scheduler {
   // Calls `fn` once `seconds` of engine (or real) time have passed, at the frame's scheduler step.
   TimerId Delay(const Object& host, float seconds, std::function<void()> fn, bool realTime = false);
   // The same under a name, so that it can be cancelled or tested by name.
-  TimerId Delay(const Object& host, std::string name, float seconds, std::function<void()> fn,
-                bool realTime = false);
+  TimerId Delay(const Object& host, std::string name, float seconds, std::function<void()> fn, bool realTime = false);
   // Repeats every `interval` seconds after the first call at `seconds`.
   TimerId Repeat(const Object& host, std::string name, float seconds, float interval, std::function<void()> fn,
                  bool realTime = false);

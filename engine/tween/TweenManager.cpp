@@ -50,9 +50,8 @@ void TweenManager::KillAll() {
 }
 
 size_t TweenManager::ActiveCount() const {
-  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& s) {
-    return !s->killed && !s->nested && s->TargetAlive();
-  }));
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
+                                           [](const auto& s) { return !s->killed && !s->nested && s->TargetAlive(); }));
 }
 
 void TweenManager::Step(float deltaSeconds) {
@@ -75,8 +74,7 @@ void TweenManager::Step(float deltaSeconds) {
     }
   }
   stepping_ = false;
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                               [](const auto& s) { return s->killed || s->nested; }),
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& s) { return s->killed || s->nested; }),
                 tweens_.end());
 }
 

@@ -27,14 +27,17 @@ Tween Make(const Object& target, std::function<T()> get, std::function<void(T)> 
   state->duration = duration > 0.0f ? duration : 0.0f;
   auto from = std::make_shared<T>();
   state->capture = [from, get = std::move(get)] { *from = get(); };
-  state->apply = [from, to, set = std::move(set)](float p) { set(p == 1.0f ? to : (p == 0.0f ? *from : Lerp(*from, to, p))); };
+  state->apply = [from, to, set = std::move(set)](float p) {
+    set(p == 1.0f ? to : (p == 0.0f ? *from : Lerp(*from, to, p)));
+  };
   return Engine::Current().GetTweens().Add(std::move(state));
 }
 
 }  // namespace
 
 Tween Tweens::Move(Transform& t, Vector3 to, float duration) {
-  return Make<Vector3>(t, [&t] { return t.Position(); }, [&t](Vector3 v) { t.SetPosition(v); }, to, duration);
+  return Make<Vector3>(
+      t, [&t] { return t.Position(); }, [&t](Vector3 v) { t.SetPosition(v); }, to, duration);
 }
 
 Tween Tweens::MoveX(Transform& t, float to, float duration) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Coroutine.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
@@ -33,7 +33,8 @@ class LifecycleTest : public skytest::EngineFixture {
 };
 
 TEST_F(LifecycleTest, SceneLoadCreatesEverythingBeforeAnyStart) {
-  Json scene = {{"objects", Json::array({Node("A", "A", Json::array({Node("A1", "A1", Json::array(), false)})), Node("B", "B")})}};
+  Json scene = {{"objects",
+                 Json::array({Node("A", "A", Json::array({Node("A1", "A1", Json::array(), false)})), Node("B", "B")})}};
   ASSERT_TRUE(GetScene().LoadSceneJson(scene, "test scene"));
   EXPECT_THAT(Recorder::Take(), ElementsAre("A.OnCreate", "A.OnEnable", "B.OnCreate", "B.OnEnable"));
 
@@ -62,8 +63,8 @@ TEST_F(LifecycleTest, ObjectInstantiatedDuringUpdateStartsNextFrameBeforeItsUpda
     GetScene().InstantiateJson(Node("N", "N"), "view");
   };
   Step();
-  EXPECT_THAT(Recorder::Take(), ElementsAre("S.OnCreate", "S.OnEnable", "S.OnStart", "S.Update", "N.OnCreate",
-                                            "N.OnEnable"));
+  EXPECT_THAT(Recorder::Take(),
+              ElementsAre("S.OnCreate", "S.OnEnable", "S.OnStart", "S.Update", "N.OnCreate", "N.OnEnable"));
   Step();
   EXPECT_THAT(Recorder::Take(), ElementsAre("N.OnStart", "S.Update", "N.Update"));
 }
@@ -147,8 +148,8 @@ TEST_F(LifecycleTest, QuitRunsAppQuitOnEveryLiveBehaviourThenDestroysAll) {
   Recorder::Take();
   Eng().Quit();
   // R was never active, so it was never created and gets neither callback.
-  EXPECT_THAT(Recorder::Take(), ElementsAre("Q.OnAppQuit", "K.OnAppQuit", "Q.OnDisable", "Q.OnDestroy",
-                                            "K.OnDisable", "K.OnDestroy"));
+  EXPECT_THAT(Recorder::Take(),
+              ElementsAre("Q.OnAppQuit", "K.OnAppQuit", "Q.OnDisable", "Q.OnDestroy", "K.OnDisable", "K.OnDestroy"));
   EXPECT_TRUE(Eng().HasQuit());
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scheduler.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Recorder.h"
 
