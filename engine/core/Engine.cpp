@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/MemorySettingsStore.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ Engine* gCurrent = nullptr;
 Engine::Engine(EngineConfig config)
     : clock_(config.clock ? std::move(config.clock) : std::make_shared<SystemClock>()),
       random_(config.random ? std::move(config.random) : std::make_shared<DefaultRandom>()),
+      settings_(config.settings ? std::move(config.settings) : std::make_shared<MemorySettingsStore>()),
       resources_(std::move(config.resourceRoot)),
       screen_(config.screen),
       mainThread_(std::this_thread::get_id()) {
@@ -59,6 +61,7 @@ void Engine::Tick(float rawDeltaSeconds) {
   scene_->RunDelayedDestroys(time_.TimeSinceStart());
   tweens_->Step(time_.DeltaTime());
   for (auto& s : services_) s->Flush();
+  settings_->Save();
   scene_->FreeDead();
   for (auto& s : services_) s->Render();
 }
@@ -67,6 +70,11 @@ void Engine::SetAppPaused(bool paused) {
   if (quit_) return;
   scene_->BroadcastAppPause(paused);
   for (auto& s : services_) s->OnAppPause(paused);
+  if (paused) settings_->Save();
+}
+
+void Engine::SetSettings(std::shared_ptr<SettingsStore> settings) {
+  if (settings) settings_ = std::move(settings);
 }
 
 void Engine::SetAppFocus(bool focused) {
@@ -80,10 +88,12 @@ void Engine::Quit() {
   quit_ = true;
   scene_->BroadcastAppQuit();
   for (auto& s : services_) s->OnQuit();
+  settings_->Save();
   scene_->DestroyAll();
   tweens_->KillAll();
   scheduler_->Clear();
   scene_->FreeDead();
+  settings_->Save();  // what the destroy callbacks wrote
 }
 
 }  // namespace engine

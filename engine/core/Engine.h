@@ -16,11 +16,13 @@ namespace engine {
 
 class Scene;
 class Scheduler;
+class SettingsStore;
 class TweenManager;
 
 struct EngineConfig {
-  std::shared_ptr<Clock> clock;    // default: the system clock
-  std::shared_ptr<Random> random;  // default: a randomly seeded generator
+  std::shared_ptr<Clock> clock;             // default: the system clock
+  std::shared_ptr<Random> random;           // default: a randomly seeded generator
+  std::shared_ptr<SettingsStore> settings;  // default: an in-memory store
   std::filesystem::path resourceRoot = Resources::DefaultRoot();
   Screen screen{};
 };
@@ -64,6 +66,9 @@ class Engine {
   Random& GetRandom() { return *random_; }
   void SetRandom(std::shared_ptr<Random> random) { random_ = std::move(random); }
   Resources& GetResources() { return resources_; }
+  // The key-value settings store; saved every frame (step 8) and when the app pauses or quits.
+  SettingsStore& GetSettings() { return *settings_; }
+  void SetSettings(std::shared_ptr<SettingsStore> settings);
   Screen& GetScreen() { return screen_; }
 
   // Takes ownership of a service; hooks run in the order services were added.
@@ -86,6 +91,7 @@ class Engine {
  private:
   std::shared_ptr<Clock> clock_;
   std::shared_ptr<Random> random_;
+  std::shared_ptr<SettingsStore> settings_;
   Resources resources_;
   Screen screen_;
   Time time_;
