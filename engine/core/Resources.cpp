@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -51,30 +50,33 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
   return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path,
-                                               std::initializer_list<std::string_view> extensions) const {
-  auto file = Resolve(path, extensions);
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
+namespace {
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string_view path) {
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::Errorf("resource unreadable: \"{}\"", path);
     return std::nullopt;
   }
   std::ostringstream ss;
   ss << in.rdbuf();
-  return ss.str();
+  return std::move(ss).str();
+}
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path,
+                                               std::initializer_list<std::string_view> extensions) const {
+  auto file = Resolve(path, extensions);
+  if (!file) return std::nullopt;
+  return ReadFile(*file, path);
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path,
                                                          std::initializer_list<std::string_view> extensions) const {
   auto file = Resolve(path, extensions);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    Log::Errorf("resource unreadable: \"{}\"", path);
-    return std::nullopt;
-  }
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto text = ReadFile(*file, path);
+  if (!text) return std::nullopt;
+  return std::vector<uint8_t>(text->begin(), text->end());
 }
 
 bool Resources::Exists(std::string_view path, std::initializer_list<std::string_view> extensions) const {

@@ -149,22 +149,19 @@ SceneObject* Scene::Instantiate(std::string_view templatePath, Transform* parent
 }
 
 SceneObject* Scene::InstantiateJson(const Json& node, std::string_view label, Transform* parent) {
-  SceneBuilder builder(*this, std::string(label));
-  SceneObject* root = builder.Build(node, buildRoot_->GetTransform());
-  if (!root || !builder.Resolve()) {
-    builder.LogErrors();
-    DiscardBuilt();
-    return nullptr;
-  }
-  GoLive({root}, parent ? *parent : root_->GetTransform());
-  return root;
+  return BuildAndGoLive(node, std::string(label), nullptr, parent);
 }
 
 SceneObject* Scene::Instantiate(const SceneObject& original, Transform* parent) {
   if (!original.IsAlive()) return nullptr;
   std::vector<const Object*> externals;
   const Json node = WriteSubtree(original, externals);
-  SceneBuilder builder(*this, "clone of " + original.Name(), &externals);
+  return BuildAndGoLive(node, "clone of " + original.Name(), &externals, parent);
+}
+
+SceneObject* Scene::BuildAndGoLive(const Json& node, std::string label, const std::vector<const Object*>* externals,
+                                   Transform* parent) {
+  SceneBuilder builder(*this, std::move(label), externals);
   SceneObject* root = builder.Build(node, buildRoot_->GetTransform());
   if (!root || !builder.Resolve()) {
     builder.LogErrors();

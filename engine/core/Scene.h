@@ -97,6 +97,8 @@ class Scene {
   void UpdateActiveFlags(const std::vector<SceneObject*>& subtreeInPreOrder, std::vector<SceneObject*>& changed);
   void RunActivationCallbacks(const std::vector<SceneObject*>& changed);
   void DiscardBuilt();
+  SceneObject* BuildAndGoLive(const Json& node, std::string label, const std::vector<const Object*>* externals,
+                              Transform* parent);
   void Bury(const std::vector<SceneObject*>& objects);
   void ForEachBehavior(const std::function<void(Behavior&)>& fn);
   void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;

@@ -177,38 +177,27 @@ float Tween::Duration(bool includeLoops) const {
 }
 float Tween::Elapsed() const { return state_ ? static_cast<float>(state_->elapsed) : 0.0f; }
 
-void Sequence::Adopt(const Tween& tween) {
-  if (tween.State()) tween.State()->nested = true;
+void Sequence::Place(double at, const Tween& tween) {
+  if (!tween.State()) return;
+  auto& s = *State();
+  tween.State()->nested = true;
+  s.children.push_back({at, tween.State(), nullptr, false});
+  s.duration = std::max(s.duration, at + tween.State()->FullDuration());
 }
 
 Sequence& Sequence::Append(Tween tween) {
-  auto& s = *State();
-  lastStart_ = s.duration;
-  Adopt(tween);
-  if (tween.State()) {
-    s.children.push_back({lastStart_, tween.State(), nullptr, false});
-    s.duration = std::max(s.duration, lastStart_ + tween.State()->FullDuration());
-  }
+  lastStart_ = State()->duration;
+  Place(lastStart_, tween);
   return *this;
 }
 
 Sequence& Sequence::Join(Tween tween) {
-  auto& s = *State();
-  Adopt(tween);
-  if (tween.State()) {
-    s.children.push_back({lastStart_, tween.State(), nullptr, false});
-    s.duration = std::max(s.duration, lastStart_ + tween.State()->FullDuration());
-  }
+  Place(lastStart_, tween);
   return *this;
 }
 
 Sequence& Sequence::Insert(float at, Tween tween) {
-  auto& s = *State();
-  Adopt(tween);
-  if (tween.State()) {
-    s.children.push_back({at, tween.State(), nullptr, false});
-    s.duration = std::max(s.duration, at + tween.State()->FullDuration());
-  }
+  Place(at, tween);
   return *this;
 }
 

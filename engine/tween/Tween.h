@@ -113,8 +113,9 @@ class Sequence : public Tween {
   Sequence& InsertCallback(float at, std::function<void()> fn);
 
  private:
+  // Puts a tween on the timeline at `at` seconds; the sequence owns it from then on.
+  void Place(double at, const Tween& tween);
   double lastStart_ = 0.0;
-  void Adopt(const Tween& tween);
 };
 
 }  // namespace engine

@@ -40,54 +40,38 @@ Tween Tweens::Move(Transform& t, Vector3 to, float duration) {
       t, [&t] { return t.Position(); }, [&t](Vector3 v) { t.SetPosition(v); }, to, duration);
 }
 
-Tween Tweens::MoveX(Transform& t, float to, float duration) {
-  return Make<float>(
-      t, [&t] { return t.Position().x; },
-      [&t](float x) {
-        Vector3 p = t.Position();
-        p.x = x;
-        t.SetPosition(p);
-      },
-      to, duration);
+namespace {
+
+// A tween of one axis of the world or local position.
+Tween MoveAxis(Transform& t, int axis, bool world, float to, float duration) {
+  auto get = [&t, axis, world] {
+    const Vector3 p = world ? t.Position() : t.LocalPosition();
+    return axis == 0 ? p.x : p.y;
+  };
+  auto set = [&t, axis, world](float v) {
+    Vector3 p = world ? t.Position() : t.LocalPosition();
+    (axis == 0 ? p.x : p.y) = v;
+    if (world) {
+      t.SetPosition(p);
+    } else {
+      t.SetLocalPosition(p);
+    }
+  };
+  return Make<float>(t, get, set, to, duration);
 }
 
-Tween Tweens::MoveY(Transform& t, float to, float duration) {
-  return Make<float>(
-      t, [&t] { return t.Position().y; },
-      [&t](float y) {
-        Vector3 p = t.Position();
-        p.y = y;
-        t.SetPosition(p);
-      },
-      to, duration);
-}
+}  // namespace
+
+Tween Tweens::MoveX(Transform& t, float to, float duration) { return MoveAxis(t, 0, true, to, duration); }
+Tween Tweens::MoveY(Transform& t, float to, float duration) { return MoveAxis(t, 1, true, to, duration); }
 
 Tween Tweens::LocalMove(Transform& t, Vector3 to, float duration) {
   return Make<Vector3>(
       t, [&t] { return t.LocalPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, to, duration);
 }
 
-Tween Tweens::LocalMoveX(Transform& t, float to, float duration) {
-  return Make<float>(
-      t, [&t] { return t.LocalPosition().x; },
-      [&t](float x) {
-        Vector3 p = t.LocalPosition();
-        p.x = x;
-        t.SetLocalPosition(p);
-      },
-      to, duration);
-}
-
-Tween Tweens::LocalMoveY(Transform& t, float to, float duration) {
-  return Make<float>(
-      t, [&t] { return t.LocalPosition().y; },
-      [&t](float y) {
-        Vector3 p = t.LocalPosition();
-        p.y = y;
-        t.SetLocalPosition(p);
-      },
-      to, duration);
-}
+Tween Tweens::LocalMoveX(Transform& t, float to, float duration) { return MoveAxis(t, 0, false, to, duration); }
+Tween Tweens::LocalMoveY(Transform& t, float to, float duration) { return MoveAxis(t, 1, false, to, duration); }
 
 Tween Tweens::Scale(Transform& t, Vector3 to, float duration) {
   return Make<Vector3>(
