@@ -113,7 +113,7 @@ def nice_int(x):
 
 
 def nice_float(x, digits=3):
-    """A float column value: three significant digits, so the game's 7-digit float text reads it back exactly."""
+    """A float column value: three significant digits survive the game's seven-digit reading of a float factor."""
     return float(sig(x, digits))
 
 
