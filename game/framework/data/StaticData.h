@@ -1,0 +1,6 @@
+#pragma once
+
+// Base of every table row type.
+struct StaticData {
+  virtual ~StaticData() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/framework/events/EventArgs.h"
+
+struct ReOpenGameArgs : EventArgs {
+  int seconds = 0;
+};
