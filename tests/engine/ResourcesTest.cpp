@@ -15,6 +15,8 @@ struct PathCase {
   bool safe;
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
+
 class ResourcePathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(ResourcePathTest, SafePaths) { EXPECT_EQ(engine::Resources::IsSafePath(GetParam().path), GetParam().safe); }

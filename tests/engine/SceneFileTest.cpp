@@ -129,6 +129,8 @@ struct BadFile {
   const char* expected;  // part of the error line
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
 class BadViewFileTest : public SceneFileTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadViewFileTest, FailsCleanlyNamingTheFileAndObject) {

@@ -120,6 +120,8 @@ struct EaseCase {
   float expected;
 };
 
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << static_cast<int>(c.ease) << " at " << c.t; }
+
 class EaseTest : public ::testing::TestWithParam<EaseCase> {};
 
 TEST_P(EaseTest, KnownPoints) {
