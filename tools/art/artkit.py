@@ -16,8 +16,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from ships import (Linear, Radial, ellipse, glow_stops, hexc, mirror_pts, mix, num, pair, path_data,  # noqa: E402,F401
-                   polyline, reversed_ellipse, rgb, rounded, rrect, stop_xml, sym)
+from ships import (Linear, Radial, ellipse, mix, num, path_data, reversed_ellipse, rounded, rrect,  # noqa: E402
+                   stop_xml, sym)
 
 WHITE = "#ffffff"
 BLACK = "#000000"

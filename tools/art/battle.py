@@ -5,9 +5,9 @@ the hero fighter and its clone, bullets, effects, drops, gift boxes, the UFO and
 Imported by game_art.py, which writes the files and the catalogue.
 """
 
-from artkit import (WHITE, Art, Linear, Radial, Rng, Section, Sprite, arc_line, bezier, blob, box, circle, coin_face, dark,
-                    dlit, ellipse, envelope, eye, flame, flip_x, gem, glow, hole, ink, light, line, lit, mirrored, mix,
-                    move, nine, ngon, poly, polar, ring, rotate, scale, sector, sparkle, star, taper, vlit)
+from artkit import (WHITE, Art, Linear, Radial, Rng, Section, Sprite, arc_line, bezier, blob, box, circle, coin_face,
+                    dark, dlit, ellipse, envelope, eye, flame, gem, glow, ink, light, line, lit, mirrored, ngon, poly,
+                    polar, ring, rotate, scale, sector, sparkle, star, taper, vlit)
 
 # --------------------------------------------------------------------------------------------------
 # Backdrop and planets
@@ -67,7 +67,8 @@ def earth():
                             (300, 190, 4, 15), (500, 235, 5, 14), (200, 250, 3, 12)):
         puff = []
         for k in range(n):
-            puff += circle(px + k * size * 1.1, py + (3 if k % 2 else -2) * size * 0.18, size * (1.1 - 0.12 * abs(k - n / 2)))
+            dy = (3 if k % 2 else -2) * size * 0.18
+            puff += circle(px + k * size * 1.1, py + dy, size * (1.1 - 0.12 * abs(k - n / 2)))
         a.add(puff, WHITE, None, 0, 0.8)
     # night side shading toward the lower right, and the lit rim
     a.add(circle(cx, cy, r), Radial(180, 0, 900, ((0, "#000000", 0), (0.6, "#000000", 0), (1, "#02051a", 0.5))))
@@ -490,9 +491,13 @@ def boss_kraken():
                     (c, 258)], c), lit(r), o, 5)
     for x, y, rr in ((c - 30, 110, 9), (c + 28, 104, 11), (c, 88, 7), (c - 44, 160, 7), (c + 46, 168, 8)):
         a.add(circle(x, y, rr), dark(r, 0.3), None, 0, 0.55)
-    # helmet plate
-    a.add(mirrored([(c, 120, 6), (c + 40, 132, 10), (c + 34, 158, 8), (c, 150)], c), dlit("#ffd24a"),
-          ink("#ffd24a"), 3)
+    # a glowing third eye on the brow
+    a.add(circle(c, 148, 24), glow("#c04aff", 0.8))
+    a.add(mirrored([(c, 138, 2), (c + 20, 148, 12), (c, 158, 2)], c), Radial(0.5, 0.5, 0.6, (
+        (0, WHITE), (0.4, "#f0c0ff"), (1, "#9a2aff")), bbox=True), o, 3)
+    a.add(ellipse(c, 148, 3, 8), "#2a0640")
+    for side in (1, -1):
+        a.add([("M", c + side * 16, 128), ("Q", c + side * 40, 120, c + side * 50, 138)], None, dark(r, 0.45), 5)
     for side in (1, -1):
         eye(a, c + side * 30, 190, 17, "#ffe04a", 0.75, o, (0, 0.4))
     a.add(mirrored([(c, 224, 4), (c + 20, 226, 6), (c + 12, 244, 6), (c, 246)], c), "#3a0614", o, 3.5)
@@ -791,6 +796,23 @@ def hit_spark():
     return a
 
 
+def merge_flash():
+    """The flash where two ships merge into the next level."""
+    s = 160
+    a = Art(s, s)
+    c = s / 2
+    a.add(circle(c, c, 78), glow("#6af0ff", 0.7, WHITE))
+    a.add(ring(c, c, 62, 52), Radial(c, c, 62, ((0, "#bff8ff", 0), (0.82, "#bff8ff", 0), (0.9, WHITE, 0.95),
+                                                 (1, "#6af0ff", 0))))
+    a.add(star(c, c, 58, 9, 4, 0), Radial(0.5, 0.5, 0.5, ((0, WHITE), (0.6, "#dffcff", 0.8), (1, "#6af0ff", 0)),
+                                          bbox=True))
+    a.add(star(c, c, 34, 7, 4, 45), Radial(0.5, 0.5, 0.5, ((0, WHITE), (1, "#aef6ff", 0.2)), bbox=True))
+    for deg, d, r in ((30, 50, 7), (150, 46, 6), (250, 54, 8), (320, 40, 5)):
+        x, y = polar(c, c, d, deg)
+        a.add(sparkle(x, y, r), WHITE)
+    return a
+
+
 def drop_coin():
     a = Art(44, 44)
     coin_face(a, 22, 22, 19)
@@ -1038,6 +1060,8 @@ SECTIONS = [
                 S("Altas/Effects/boom_3", (160, 160), "Explosion frame 3: the fire ring.", lambda: boom(3)),
                 S("Altas/Effects/boom_4", (160, 160), "Explosion frame 4: smoke and embers.", lambda: boom(4)),
                 S("Altas/Effects/hit_spark", (56, 56), "Bullet impact spark (`bulletExplode`).", hit_spark),
+                S("Altas/Effects/merge_flash", (160, 160), "Flash over a board cell where two ships merge (scale "
+                  "it up from 0.5 while fading out).", merge_flash),
                 S("Altas/Drops/coin", (44, 44), "A coin of a kill drop, flying to the coin counter.", drop_coin),
                 S("Altas/Drops/diamond", (44, 44), "A diamond drop.", drop_diamond),
                 S("Altas/Drops/redpacket", (44, 52), "A red-packet drop.", drop_redpacket),

@@ -9,9 +9,9 @@ Imported by game_art.py, which writes the files and the catalogue.
 """
 
 import battle
-from artkit import (BLACK, WHITE, Art, Linear, Radial, Section, Sprite, arc_line, box, circle, coin_face, dark,
-                    dlit, ellipse, envelope, flame, gem, glow, hole, ink, light, line, lit, mirrored, mix, move, nine,
-                    ngon, poly, polar, ring, rotate, sector, sparkle, star, vlit)
+from artkit import (WHITE, Art, Linear, Radial, Section, Sprite, arc_line, box, circle, coin_face, dark, dlit, ellipse,
+                    envelope, flame, gem, glow, hole, ink, light, line, lit, mirrored, nine, poly, polar, ring, rotate,
+                    sector, sparkle, star, vlit)
 
 # --------------------------------------------------------------------------------------------------
 # Stretch-safe paint: vertical gradients whose colour changes only inside the top and bottom borders.
@@ -283,6 +283,13 @@ def g_giftbox(a, cx, cy, s, big=False):
     a.place(g, cx - 60 * k, cy - 60 * k, k)
 
 
+def up_arrow(a, x, y, s):
+    """A green rising arrow, s tall, centred at (x, y)."""
+    arrow = [(x, y - s / 2), (x + s * 0.3, y - s * 0.12), (x + s * 0.12, y - s * 0.12), (x + s * 0.12, y + s / 2),
+             (x - s * 0.12, y + s / 2), (x - s * 0.12, y - s * 0.12), (x - s * 0.3, y - s * 0.12)]
+    a.add(poly(arrow, s * 0.04), vlit("#5ae83a"), "#0e3a08", max(2, s * 0.07))
+
+
 def g_spin(a, cx, cy, s):
     """A small prize wheel."""
     r = s * 0.42
@@ -336,10 +343,7 @@ def g_income(a, cx, cy, s):
 def g_spin_mul(a, cx, cy, s):
     """The next-prize multiplier: the wheel with a golden rising arrow."""
     g_spin(a, cx - s * 0.06, cy + s * 0.04, s * 0.86)
-    x, y = cx + s * 0.3, cy - s * 0.14
-    arrow = [(x, y - s * 0.3), (x + s * 0.17, y - s * 0.08), (x + s * 0.07, y - s * 0.08), (x + s * 0.07, y + s * 0.22),
-             (x - s * 0.07, y + s * 0.22), (x - s * 0.07, y - s * 0.08), (x - s * 0.17, y - s * 0.08)]
-    a.add(poly(arrow, s * 0.02), vlit("#5ae83a"), "#0e3a08", max(2, s * 0.035))
+    up_arrow(a, cx + s * 0.3, cy - s * 0.18, s * 0.52)
 
 
 def g_phone(a, cx, cy, s):
@@ -392,12 +396,14 @@ def g_flame(a, cx, cy, s):
              ("Q", cx + s * 0.16, cy + s * 0.46, cx, cy + s * 0.46),
              ("Q", cx - s * 0.16, cy + s * 0.46, cx - s * 0.3, cy + s * 0.28),
              ("Q", cx - s * 0.42, cy + s * 0.02, cx - s * 0.2, cy - s * 0.14),
-             ("Q", cx - s * 0.16, cy - s * 0.02, cx - s * 0.1, cy), ("Q", cx - s * 0.1, cy - s * 0.3, cx, cy - s * 0.46),
+             ("Q", cx - s * 0.16, cy - s * 0.02, cx - s * 0.1, cy),
+             ("Q", cx - s * 0.1, cy - s * 0.3, cx, cy - s * 0.46),
              ("Z",)]
     a.add(outer, Linear(0, 0, 0, 1, ((0, "#ffd24a"), (0.5, "#ff7a1a"), (1, "#e0201a")), bbox=True), "#5a0a00",
           max(2, s * 0.04))
     inner = [("M", cx, cy - s * 0.06), ("Q", cx + s * 0.2, cy + s * 0.14, cx + s * 0.12, cy + s * 0.3),
-             ("Q", cx, cy + s * 0.4, cx - s * 0.12, cy + s * 0.3), ("Q", cx - s * 0.18, cy + s * 0.14, cx, cy - s * 0.06),
+             ("Q", cx, cy + s * 0.4, cx - s * 0.12, cy + s * 0.3),
+             ("Q", cx - s * 0.18, cy + s * 0.14, cx, cy - s * 0.06),
              ("Z",)]
     a.add(inner, Linear(0, 0, 0, 1, ((0, WHITE), (1, "#ffe07a")), bbox=True))
 
@@ -415,8 +421,8 @@ def g_twin(a, cx, cy, s):
 
 def g_laser(a, cx, cy, s):
     """Laser: a beam rising from the hero."""
-    beam = [("M", cx - s * 0.12, cy + s * 0.1), ("L", cx - s * 0.08, cy - s * 0.48), ("L", cx + s * 0.08, cy - s * 0.48),
-            ("L", cx + s * 0.12, cy + s * 0.1), ("Z",)]
+    beam = [("M", cx - s * 0.12, cy + s * 0.1), ("L", cx - s * 0.08, cy - s * 0.48),
+            ("L", cx + s * 0.08, cy - s * 0.48), ("L", cx + s * 0.12, cy + s * 0.1), ("Z",)]
     a.add(beam, Linear(0, 0, 1, 0, ((0, "#3ad8ff", 0.2), (0.3, "#5af4ff"), (0.5, WHITE), (0.7, "#5af4ff"),
                                     (1, "#3ad8ff", 0.2)), bbox=True))
     hero = battle.fighter(False)
@@ -431,8 +437,8 @@ def g_gear(a, cx, cy, s, col="#c8d0e0"):
         d0 = k * 45
         for dd, rr in ((-14, s * 0.3), (-9, s * 0.44), (9, s * 0.44), (14, s * 0.3)):
             teeth.append(polar(cx, cy, rr, d0 + dd))
-    a.add(poly(teeth, s * 0.03) + hole(cx, cy, s * 0.13), Linear(0, 0, 1, 1, ((0, WHITE), (0.5, col), (1, dark(col, 0.35))),
-                                                                   bbox=True), "#1e2434", max(2, s * 0.04))
+    metal = Linear(0, 0, 1, 1, ((0, WHITE), (0.5, col), (1, dark(col, 0.35))), bbox=True)
+    a.add(poly(teeth, s * 0.03) + hole(cx, cy, s * 0.13), metal, "#1e2434", max(2, s * 0.04))
     a.add(circle(cx, cy, s * 0.22), None, dark(col, 0.3), max(1.5, s * 0.025))
 
 
@@ -458,19 +464,17 @@ def g_shop(a, cx, cy, s):
           max(2, s * 0.04))
     a.add(box(cx - s * 0.12, cy + s * 0.1, s * 0.24, s * 0.32, s * 0.03), vlit("#3a8aff"), "#0a2a5a",
           max(1.5, s * 0.03))
-    awning = []
     n = 5
+    edge = cy - s * 0.12
+    outline = [("M", x0, cy - s * 0.4), ("L", x1, cy - s * 0.4), ("L", x1, edge)]
     for k in range(n):
         xa = x0 + (x1 - x0) * k / n
         xb = x0 + (x1 - x0) * (k + 1) / n
-        awning.append((xa, xb, "#ff4a4a" if k % 2 == 0 else WHITE))
-    for xa, xb, col in awning:
-        a.add([("M", xa + s * 0.04, cy - s * 0.4), ("L", xb + s * 0.04 * 0, cy - s * 0.4), ("L", xb, cy - s * 0.12),
-               ("Q", (xa + xb) / 2, cy, xa, cy - s * 0.12), ("Z",)], col)
-    a.add([("M", x0 + s * 0.04, cy - s * 0.4), ("L", x1, cy - s * 0.4), ("L", x1, cy - s * 0.12),
-           ] + [c for k in range(n, 0, -1) for c in (("Q", x0 + (x1 - x0) * (k - 0.5) / n, cy,
-                                                       x0 + (x1 - x0) * (k - 1) / n, cy - s * 0.12),)] + [("Z",)],
-          None, "#4a1010", max(2, s * 0.04))
+        a.add([("M", xa, cy - s * 0.4), ("L", xb, cy - s * 0.4), ("L", xb, edge), ("Q", (xa + xb) / 2, cy, xa, edge),
+               ("Z",)], "#ff4a4a" if k % 2 == 0 else WHITE)
+    for k in range(n - 1, -1, -1):
+        outline.append(("Q", x0 + (x1 - x0) * (k + 0.5) / n, cy, x0 + (x1 - x0) * k / n, edge))
+    a.add(outline + [("Z",)], None, "#4a1010", max(2, s * 0.04))
     coin_face(a, cx + s * 0.28, cy + s * 0.26, s * 0.16)
 
 
@@ -498,7 +502,7 @@ def g_calendar(a, cx, cy, s, mark="check", col="#ff5a5a"):
 def g_wallet(a, cx, cy, s):
     """Cash-out: a wallet with a note and a gold coin."""
     a.add(box(cx - s * 0.3, cy - s * 0.36, s * 0.5, s * 0.34, s * 0.04), vlit("#5ad85a"), "#0e3a10",
-          max(2, s * 0.035), )
+          max(2, s * 0.035))
     a.add(box(cx - s * 0.4, cy - s * 0.18, s * 0.8, s * 0.56, s * 0.1), vlit("#c0602a"), "#3a1400", max(2, s * 0.04))
     a.add(box(cx + s * 0.1, cy - s * 0.02, s * 0.34, s * 0.24, s * 0.08), vlit("#e0803a"), "#3a1400",
           max(2, s * 0.035))
@@ -539,10 +543,7 @@ def g_fighter_up(a, cx, cy, s):
     hero = battle.fighter(False)
     k = s * 0.86 / 128
     a.place(hero, cx - 64 * k - s * 0.06, cy - 64 * k, k)
-    x, y = cx + s * 0.32, cy + s * 0.12
-    arrow = [(x, y - s * 0.26), (x + s * 0.15, y - s * 0.06), (x + s * 0.06, y - s * 0.06), (x + s * 0.06, y + s * 0.24),
-             (x - s * 0.06, y + s * 0.24), (x - s * 0.06, y - s * 0.06), (x - s * 0.15, y - s * 0.06)]
-    a.add(poly(arrow, s * 0.02), vlit("#5ae83a"), "#0e3a08", max(2, s * 0.035))
+    up_arrow(a, cx + s * 0.32, cy + s * 0.11, s * 0.5)
 
 
 def g_limit_redpacket(a, cx, cy, s):
@@ -618,8 +619,8 @@ def g_discount(a, cx, cy, s):
     """Shop price discount: a price tag."""
     tag = [(cx - s * 0.08, cy - s * 0.44), (cx + s * 0.36, cy - s * 0.44), (cx + s * 0.36, cy + s * 0.0),
            (cx - s * 0.08, cy + s * 0.44), (cx - s * 0.44, cy + s * 0.08)]
-    tag = rotate(poly(tag, s * 0.06), cx, cy, 0)
-    a.add(tag + hole(cx + s * 0.18, cy - s * 0.26, s * 0.06), vlit("#ff5a8a"), "#4a0a20", max(2, s * 0.04))
+    a.add(poly(tag, s * 0.06) + hole(cx + s * 0.18, cy - s * 0.26, s * 0.06), vlit("#ff5a8a"), "#4a0a20",
+          max(2, s * 0.04))
     a.add(circle(cx - s * 0.08, cy - s * 0.02, s * 0.06), WHITE)
     a.add(circle(cx + s * 0.1, cy + s * 0.16, s * 0.06), WHITE)
     a.add(line(cx + s * 0.12, cy - s * 0.08, cx - s * 0.1, cy + s * 0.22), None, WHITE, max(2, s * 0.05))
@@ -637,6 +638,82 @@ def g_picture(a, cx, cy, s):
     a.add(poly([(x0 + s * 0.06, y0 + h - s * 0.06), (x0 + w * 0.36, y0 + h * 0.38), (x0 + w * 0.56, y0 + h * 0.62),
                 (x0 + w * 0.7, y0 + h * 0.48), (x0 + w - s * 0.06, y0 + h - s * 0.06)], s * 0.02), "#a8b4c8")
     a.add(circle(x0 + w * 0.74, y0 + h * 0.28, s * 0.07), "#c8d0dc")
+
+
+def g_ufo_income(a, cx, cy, s):
+    """The UFO's income boost: the UFO over a coin with a rising arrow."""
+    coin_face(a, cx - s * 0.1, cy + s * 0.2, s * 0.26)
+    ufo = battle.ufo()
+    k = s * 0.8 / 200
+    a.place(ufo, cx - 100 * k, cy - s * 0.48, k)
+    up_arrow(a, cx + s * 0.3, cy + s * 0.17, s * 0.5)
+
+
+def g_music(a, cx, cy, s):
+    o = "#1a1030"
+    a.add(poly([(cx - s * 0.14, cy - s * 0.26), (cx + s * 0.34, cy - s * 0.4), (cx + s * 0.34, cy - s * 0.24),
+                (cx - s * 0.14, cy - s * 0.1)], s * 0.02), vlit("#a055ff"), o, max(2, s * 0.035))
+    for x, y, top in ((cx - s * 0.14, cy + s * 0.26, cy - s * 0.26), (cx + s * 0.34, cy + s * 0.14, cy - s * 0.4)):
+        a.add(box(x - s * 0.045, top, s * 0.09, y - top, s * 0.02), vlit("#a055ff"), o, max(2, s * 0.035))
+        a.add(rotate(ellipse(x - s * 0.1, y, s * 0.15, s * 0.11), x - s * 0.1, y, -20), lit("#a055ff", 0.3), o,
+              max(2, s * 0.035))
+
+
+def g_sound(a, cx, cy, s):
+    o = "#0a2a5a"
+    a.add(poly([(cx - s * 0.4, cy - s * 0.12), (cx - s * 0.22, cy - s * 0.12), (cx + s * 0.02, cy - s * 0.34),
+                (cx + s * 0.02, cy + s * 0.34), (cx - s * 0.22, cy + s * 0.12), (cx - s * 0.4, cy + s * 0.12)],
+               s * 0.04), vlit("#3a9aff"), o, max(2, s * 0.04))
+    for r in (0.18, 0.32):
+        a.add(arc_line(cx + s * 0.04, cy, s * r, 40, 140), None, o, s * 0.09)
+        a.add(arc_line(cx + s * 0.04, cy, s * r, 40, 140), None, "#7ac8ff", s * 0.045)
+
+
+def g_hand(a, cx, cy, s):
+    """The tutorial's pointing hand, fingertip at the upper left."""
+    skin, o = "#ffd8b0", "#5a2a10"
+    palm = [(cx - s * 0.06, cy - s * 0.04), (cx + s * 0.3, cy - s * 0.06), (cx + s * 0.42, cy + s * 0.14),
+            (cx + s * 0.36, cy + s * 0.42), (cx + s * 0.02, cy + s * 0.46), (cx - s * 0.16, cy + s * 0.2)]
+    a.add(poly(palm, s * 0.1), vlit(skin), o, max(2, s * 0.04))
+    finger = rotate(box(cx - s * 0.08, cy - s * 0.5, s * 0.16, s * 0.56, s * 0.08), cx, cy, -32)
+    a.add(finger, vlit(skin), o, max(2, s * 0.04))
+    for k in range(3):
+        knuckle = rotate(box(cx + s * (0.02 + 0.11 * k), cy - s * 0.1, s * 0.13, s * 0.22, s * 0.06), cx, cy, -20)
+        a.add(knuckle, vlit(skin), o, max(2, s * 0.035))
+    a.add(box(cx - s * 0.04, cy + s * 0.4, s * 0.4, s * 0.1, s * 0.04), vlit("#3a8aff"), "#0a2a5a", max(2, s * 0.035))
+
+
+def hand():
+    a = Art(112, 112)
+    g_hand(a, 56, 56, 100)
+    return a
+
+
+def focus_ring():
+    s = 160
+    a = Art(s, s)
+    c = s / 2
+    a.add(ring(c, c, 76, 56), Radial(c, c, 76, ((0, "#ffe66a", 0), (0.74, "#ffe66a", 0), (0.85, "#fff6c0", 0.95),
+                                                 (1, "#ffd21a", 0))))
+    a.add(circle(c, c, 66), None, WHITE, 4, 0.9)
+    return a
+
+
+def tip_bubble():
+    w, h = 240, 120
+    a = Art(w, h)
+    a.add(box(3, 3, w - 6, h - 24, 26), vband(3, h - 21, 16, 16, WHITE, "#fdfdff", "#e8eef8"), "#2a3a6a", 3.5)
+    a.add(poly([(40, h - 23), (70, h - 23), (44, h - 5)], 2), "#fdfdff", "#2a3a6a", 3.5)
+    a.add(line(42, h - 22.5, 68, h - 22.5), None, "#fdfdff", 4)
+    return a, nine(80, 36, 36, 50)
+
+
+def checkbox(on):
+    a = Art(44, 44)
+    a.add(box(4, 4, 36, 36, 9), vband(4, 40, 10, 10, "#e8eef8", WHITE, "#f4f6fa"), "#4a5670", 3)
+    if on:
+        g_check(a, 23, 20, 34)
+    return a
 
 
 # --------------------------------------------------------------------------------------------------
@@ -1089,7 +1166,9 @@ SECTIONS += [
                 S("icon/automerge", (128, 128), "Auto-merge buff (buff 1001).", icon(g_merge)),
                 S("icon/doubleattack", (128, 128), "Double attack speed buff (buff 1002).", icon(g_double_attack)),
                 S("icon/ufo_income", (128, 128), "UFO income boost (buff 1003; UFO reward `spritesRewards`[0]).",
-                  icon(g_income)),
+                  icon(g_ufo_income)),
+                S("icon/music", (128, 128), "Music (settings).", icon(g_music)),
+                S("icon/sound", (128, 128), "Sound effects (settings).", icon(g_sound)),
                 S("icon/wechat", (128, 128), "WeChat (login and cash-out to WeChat).", icon(g_wechat)),
                 S("icon/guest", (128, 128), "Guest player.", icon(g_guest)),
                 S("icon/task", (128, 128), "Daily tasks.", icon(g_task)),
@@ -1098,5 +1177,18 @@ SECTIONS += [
                 S("icon/settings", (128, 128), "Settings.", icon(g_gear)),
                 S("icon/withdraw", (128, 128), "Cash-out.", icon(g_wallet)),
                 S("icon/recycle", (128, 128), "Sell a ship.", icon(g_recycle)),
+            ]),
+]
+
+SECTIONS += [
+    Section("Tutorial and consent", "", [
+                S("UI/Tutorial/hand", (112, 112), "The tutorial's pointing hand; the fingertip (pivot) is at the "
+                  "upper left.", hand, pivot="the fingertip (30, 14)"),
+                S("UI/Tutorial/focus_ring", (160, 160), "A glowing ring around the cell or button the tutorial "
+                  "points at (pulse its scale).", focus_ring),
+                sliced("UI/Tutorial/tip_bubble", (240, 120), "Speech bubble for the tutorial's message lines; the "
+                       "tail points down at the lower left.", tip_bubble),
+                S("UI/checkbox_on", (44, 44), "Check box ticked (privacy consent).", lambda: checkbox(True)),
+                S("UI/checkbox_off", (44, 44), "Check box empty.", lambda: checkbox(False)),
             ]),
 ]
