@@ -643,7 +643,8 @@ def rage_aura():
     s = 200
     a = Art(s, s)
     c = s / 2
-    a.add(circle(c, c, 96), glow("#ff4a1a", 0.55))
+    a.add(circle(c, c, 96), Radial(c, c, 96, ((0, "#ff4a1a", 0.12), (0.5, "#ff4a1a", 0.3), (0.7, "#ff6a1a", 0.55),
+                                               (1, "#ff4a1a", 0))))
     flames = []
     for k in range(14):
         deg = k * 360 / 14

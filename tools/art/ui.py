@@ -973,6 +973,32 @@ def reward_shine():
     return a
 
 
+def emblem():
+    """The welcome screen's emblem: the hero and its clones rising over a planet, with a blank plate
+    for the game's title (UI text)."""
+    w, h = 560, 420
+    a = Art(w, h)
+    c = w / 2
+    a.add(circle(c, 170, 160), glow("#7ae0ff", 0.5))
+    a.add(ring(c, 170, 150, 138), Radial(c, 170, 150, ((0, "#bff8ff", 0), (0.9, "#bff8ff", 0), (0.95, WHITE, 0.9),
+                                                         (1, "#7ae0ff", 0))))
+    planet = battle.planet(240, "#2ac8c0", ("#ffffff", "#e8fdff", "#ffffff", "#e8fdff", "#ffffff"), 21, True)
+    a.place(planet, c - 150, 40, 300 / 240)
+    clone = battle.fighter(True)
+    for x in (c - 190, c + 90):
+        a.place(clone, x, 150, 100 / 128)
+    hero = battle.fighter(False)
+    a.place(hero, c - 90, 40, 180 / 128)
+    # the title plate
+    a.add(box(24, 278, w - 48, 112, 34), dark("#ff9a2a", 0.45))
+    a.add(box(24, 270, w - 48, 112, 34), vband(270, 382, 30, 30, "#ffe07a", "#ff9a2a", "#e0601a"), "#4a1a00", 5)
+    a.add(box(40, 284, w - 80, 84, 24), None, "#fff0a0", 3, 0.8)
+    a.add(box(54, 290, w - 108, 16, 8), WHITE, None, 0, 0.35)
+    for x in (46, w - 46):
+        a.add(sparkle(x, 272, 18), WHITE)
+    return a
+
+
 def slice_of(fn):
     """The picture half of a (picture, slicing) pair."""
     return lambda: fn()[0]
@@ -1046,6 +1072,8 @@ SECTIONS = [
                 S("UI/dot_off", (24, 24), "Sign-in strip dot, not signed.", lambda: dot(False)),
             ]),
     Section("Welcome screen", "", [
+                S("UI/Welcome/emblem", (560, 420), "The welcome screen's emblem over the backdrop; the game's title "
+                  "goes on the orange plate (y 284..368) as UI text.", emblem),
                 sliced("UI/btn_wechat", (480, 96), "WeChat login button (green); put `icon/wechat` left of the "
                        "caption.", lambda: login_button(True)),
                 sliced("UI/btn_guest", (480, 96), "Guest play button (white, dark caption); `icon/guest` left of "
