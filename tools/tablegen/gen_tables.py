@@ -233,6 +233,16 @@ def monster_id(mtype, variant):
     return 1000 + mtype * 100 + variant
 
 
+# Pictures under "Altas/Monsters/" (see resources/ART.md): the fifteen normal monsters take the eight
+# creature pictures in turn, so neighbouring variants never look alike; the bosses take the four boss ones.
+MONSTER_PICTURES = 8
+BOSS_PICTURES = 4
+
+
+def monster_picture(mtype, variant):
+    return "monster_%02d" % (((mtype - 1) * 3 + variant - 1) % MONSTER_PICTURES + 1)
+
+
 def level_monster_counts(g):
     stage, level = stage_of(g), level_in_stage(g)
     total = int((Decimal(7) + Decimal(stage) / 2).quantize(Decimal(1), rounding=ROUND_HALF_UP)) + level - 1
@@ -297,14 +307,14 @@ def buff_rows():
 
 # Item ids of the item table; the icons live under "icon/".
 ITEMS = [
-    (1001, "金币", "img_coin_UI_TEX"),
-    (1002, "钻石", "img_diamond_UI_TEX"),
-    (1003, "金币收益", "img_coin_pile_UI_TEX"),
-    (3001, "礼盒", "img_giftbox_UI_TEX"),
-    (3002, "超级礼盒", "img_biggiftbox_UI_TEX"),
-    (3003, "奖励翻倍", "img_double_reward_UI_TEX"),
-    (3004, "随机战舰", "img_random_ship_UI_TEX"),
-    (9000, "视频", "img_video_UI_TEX"),
+    (1001, "金币", "coin"),
+    (1002, "钻石", "diamond"),
+    (1003, "金币收益", "income"),
+    (3001, "礼盒", "giftbox"),
+    (3002, "超级礼盒", "biggiftbox"),
+    (3003, "奖励翻倍", "spin_mul"),
+    (3004, "随机战舰", "ship"),
+    (9000, "视频", "video"),
 ]
 ICON_OF_ITEM = {item_id: image for item_id, _, image in ITEMS}
 
@@ -388,13 +398,13 @@ def monster_rows():
         for variant, name in enumerate(names, start=1):
             mid = monster_id(mtype, variant)
             rows[str(mid)] = {
-                "Id": mid, "Type": mtype, "Boss": False, "Name": name, "Image": "Monster%d" % mid,
+                "Id": mid, "Type": mtype, "Boss": False, "Name": name, "Image": monster_picture(mtype, variant),
                 "_Blood": str(blood), "SpeedMin": smin + variant - 1, "SpeedMax": smax + variant - 1,
                 "Coin": coin, "Action": "move", "EffectFile": "Boom", "EffectColor": colour,
             }
-    for mid, name, colour in BOSSES:
+    for i, (mid, name, colour) in enumerate(BOSSES):
         rows[str(mid)] = {
-            "Id": mid, "Type": BOSS_TYPE, "Boss": True, "Name": name, "Image": "Boss%d" % mid,
+            "Id": mid, "Type": BOSS_TYPE, "Boss": True, "Name": name, "Image": "boss_%02d" % (i % BOSS_PICTURES + 1),
             "_Blood": str(BOSS_BLOOD), "SpeedMin": BOSS_SPEED[0], "SpeedMax": BOSS_SPEED[1], "Coin": BOSS_COIN,
             "Action": "boss", "EffectFile": "BossBoom", "EffectColor": colour,
         }
@@ -574,9 +584,9 @@ def hero_rows():
 HERO_SKILL_LEVELS = 10
 HERO_SKILLS = [
     # (skill, name, icon, info format, first hero level, price per level)
-    (1001, "狂暴", "img_skill_crazy_UI_TEX", "{2}秒内晶犀攻击提升{0}%，攻速提升{1}%，冷却{3}秒", 2, 150),
-    (1002, "分身", "img_skill_twin_UI_TEX", "召唤两个分身并肩作战{1}秒，战力提升{0}%，冷却{2}秒", 5, 200),
-    (1003, "激光", "img_skill_laser_UI_TEX", "发射激光，对下方所有敌人造成{0}倍伤害，冷却{1}秒", 8, 250),
+    (1001, "狂暴", "skill_rage", "{2}秒内晶犀攻击提升{0}%，攻速提升{1}%，冷却{3}秒", 2, 150),
+    (1002, "分身", "skill_twin", "召唤两个分身并肩作战{1}秒，战力提升{0}%，冷却{2}秒", 5, 200),
+    (1003, "激光", "skill_laser", "发射激光，对下方所有敌人造成{0}倍伤害，冷却{1}秒", 8, 250),
 ]
 
 

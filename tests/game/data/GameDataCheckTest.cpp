@@ -405,23 +405,9 @@ TEST_F(GameDataCheckTest, StagesHaveFiveLevelsEachWithMonstersOrABoss) {
   }
 }
 
-// The names below have no file yet on purpose: they are drawn by the art step. A name that resolves needs
-// no entry; an entry the data does not use is an error.
-std::set<std::string> Placeholders() {
-  std::set<std::string> names = {
-      "icon/img_coin_UI_TEX",        "icon/img_diamond_UI_TEX",     "icon/img_coin_pile_UI_TEX",
-      "icon/img_giftbox_UI_TEX",     "icon/img_biggiftbox_UI_TEX",  "icon/img_double_reward_UI_TEX",
-      "icon/img_random_ship_UI_TEX", "icon/img_video_UI_TEX",       "icon/img_skill_crazy_UI_TEX",
-      "icon/img_skill_twin_UI_TEX",  "icon/img_skill_laser_UI_TEX",
-  };
-  for (int id = 10001; id <= 10050; ++id) names.insert("Altas/Ships/Ship" + std::to_string(id));
-  for (int type = 1; type <= 5; ++type) {
-    for (int variant = 1; variant <= 3; ++variant) {
-      names.insert("Altas/Monsters/Monster" + std::to_string(1000 + type * 100 + variant));
-    }
-  }
-  return names;
-}
+// Names a table may use before their file exists (none at present). A name that resolves needs no
+// entry; an entry the data does not use is an error.
+std::set<std::string> Placeholders() { return {}; }
 
 bool ResourceExists(const std::string& path, std::initializer_list<const char*> extensions) {
   for (const char* ext : extensions) {
