@@ -347,14 +347,17 @@ TEST_F(HttpClientTest, RetriesOnlyWhenAskedAndAfterTheDelay) {
 
   hits = 0;
   auto r = Send(HttpRequest::Get(server_.Base() + "/flaky").Retry(2, 5000));
-  RunUntil([&] { return hits == 1 && http_->Pending() == 1 && !r->done; });
-  for (int i = 0; i < 50; ++i) {
+  // The client has seen the failure and waits for the game clock.
+  RunUntil([&] { return log_.Count("retrying (1 of 2)") == 1; });
+  for (int i = 0; i < 20; ++i) {
     http_->WaitForActivity(5);
     Step();
   }
-  EXPECT_EQ(hits, 1);  // still waiting out the delay on the game clock
+  EXPECT_EQ(hits, 1);
+  EXPECT_FALSE(r->done);
   clock_->AdvanceMs(5000);
-  RunUntil([&] { return hits == 2; });
+  RunUntil([&] { return log_.Count("retrying (2 of 2)") == 1; });
+  EXPECT_EQ(hits, 2);
   EXPECT_FALSE(r->done);
   clock_->AdvanceMs(5000);
   RunUntil([&] { return r->done; });
