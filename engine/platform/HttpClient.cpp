@@ -109,6 +109,9 @@ HttpClient::HttpClient(HttpClientConfig config) : config_(std::move(config)) {
   static CurlGlobal global;
   if (!config_.clock) config_.clock = std::make_shared<SystemClock>();
   multi_ = curl_multi_init();
+  // A few connections per host, reused, as browsers do: a burst of requests queues inside curl
+  // instead of flooding the server (and its accept backlog) with connections.
+  curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, 8L);
 }
 
 HttpClient::~HttpClient() {

@@ -14,6 +14,7 @@ LoopbackServer::LoopbackServer(const std::string& certFile, const std::string& k
 
 void LoopbackServer::Listen() {
   // Enough workers that every concurrent test connection is served at once.
+  server_->set_tcp_nodelay(true);  // no Nagle stall between a reply's header and body writes
   server_->new_task_queue = [] { return new httplib::ThreadPool(128); };
   // The socket listens once bound, so clients may connect before the accept loop runs.
   port_ = server_->bind_to_any_port("127.0.0.1");
