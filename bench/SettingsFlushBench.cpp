@@ -30,7 +30,8 @@ void BM_FlushThousandWrites(benchmark::State& state) {
     for (int k = 0; k < 1000; ++k) {
       const std::string key = "key" + std::to_string(k);
       if (k % 3 == 0) {
-        store->SetString(key, "{\"itemId\":" + std::to_string(10000 + frame) + ",\"gridId\":" + std::to_string(k) + "}");
+        store->SetString(key,
+                         "{\"itemId\":" + std::to_string(10000 + frame) + ",\"gridId\":" + std::to_string(k) + "}");
       } else if (k % 3 == 1) {
         store->SetInt(key, frame + k);
       } else {

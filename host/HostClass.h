@@ -58,7 +58,7 @@ class HostClass {
 
   struct Param {
     engine::JavaType kind = engine::JavaType::Null;  // Null as a result: void
-    std::string className;                          // for objects and interfaces
+    std::string className;                           // for objects and interfaces
     std::string Text() const;
   };
   struct Overload {

@@ -12,7 +12,7 @@ namespace host {
 
 // How the simulated host behaves, as an Android build's flags would decide it.
 struct HostConfig {
-  bool debugMode = false;  // BridgeHelper.getDebugMode
+  bool debugMode = false;   // BridgeHelper.getDebugMode
   bool gdtChannel = false;  // BridgeHelper.isGDT
   // Hands mail and browser addresses to the desktop; null (tests, headless): only recorded.
   std::shared_ptr<engine::ExternalUrlOpener> opener;

@@ -5,7 +5,9 @@
 
 namespace host {
 
-HostThread::HostThread(std::string name) : name_(std::move(name)) { thread_ = std::thread([this] { Run(); }); }
+HostThread::HostThread(std::string name) : name_(std::move(name)) {
+  thread_ = std::thread([this] { Run(); });
+}
 
 HostThread::~HostThread() { Stop(); }
 

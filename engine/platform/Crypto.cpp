@@ -61,8 +61,7 @@ int Base64Value(char c) {
 
 }  // namespace
 
-std::optional<std::string> Crypto::Aes256CbcEncrypt(std::string_view plain, std::string_view key,
-                                                    std::string_view iv) {
+std::optional<std::string> Crypto::Aes256CbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
   return AesCbc(plain, key, iv, true);
 }
 

@@ -180,7 +180,8 @@ std::optional<std::string> HttpClient::BuildHeaders(Transfer& t, bool toGameServ
   for (const auto& [name, value] : t.request.headers) headers.emplace_back(name, value);
   for (const auto& [name, value] : defaults_) {
     if (IsCredentialHeader(name) && !toGameServer) continue;
-    bool overridden = std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return SameName(h.first, name); });
+    bool overridden =
+        std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return SameName(h.first, name); });
     if (!overridden) headers.emplace_back(name, value);
   }
   if (!t.request.contentType.empty() &&
@@ -277,7 +278,8 @@ void HttpClient::Finish(Transfer& t, int curlCode, std::vector<Outcome>& done) {
   if (code == CURLE_OK && status >= 200 && status < 300) {
     t.response.status = static_cast<int>(status);
   } else if (code == CURLE_OK) {
-    t.error.emplace(HttpError::Kind::Status, static_cast<int>(status), fmt::format("{} answered HTTP {}", what, status));
+    t.error.emplace(HttpError::Kind::Status, static_cast<int>(status),
+                    fmt::format("{} answered HTTP {}", what, status));
     retryable = status >= 500;
   } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     t.error.emplace(HttpError::Kind::TooLarge, 0,

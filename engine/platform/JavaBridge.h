@@ -25,7 +25,8 @@ class JavaBridge {
 
   template <class R = void, class... A>
   static R CallStatic(const std::string& cls, const std::string& method, A&&... args) {
-    return Convert<R>(Require()->CallStatic(cls, method, ReturnKind<R>(), JavaList{JavaValue(std::forward<A>(args))...}));
+    return Convert<R>(
+        Require()->CallStatic(cls, method, ReturnKind<R>(), JavaList{JavaValue(std::forward<A>(args))...}));
   }
   template <class R = void, class... A>
   static R Call(const JavaObject& object, const std::string& method, A&&... args) {
@@ -55,34 +56,57 @@ class JavaBridge {
   template <class R>
   static std::optional<JavaType> ReturnKind() {
     using T = std::remove_cvref_t<R>;
-    if constexpr (std::is_void_v<T>) return JavaType::Null;
-    else if constexpr (std::is_same_v<T, bool>) return JavaType::Boolean;
-    else if constexpr (std::is_same_v<T, int32_t>) return JavaType::Int;
-    else if constexpr (std::is_same_v<T, int64_t>) return JavaType::Long;
-    else if constexpr (std::is_same_v<T, float>) return JavaType::Float;
-    else if constexpr (std::is_same_v<T, double>) return JavaType::Double;
-    else if constexpr (std::is_same_v<T, std::string>) return JavaType::String;
-    else if constexpr (std::is_same_v<T, JavaMap>) return JavaType::Map;
-    else if constexpr (std::is_same_v<T, JavaList>) return JavaType::List;
-    else if constexpr (std::is_same_v<T, JavaObject>) return JavaType::Object;
-    else if constexpr (std::is_same_v<T, JavaValue>) return std::nullopt;
-    else static_assert(sizeof(T) == 0, "not a Java result type");
+    if constexpr (std::is_void_v<T>)
+      return JavaType::Null;
+    else if constexpr (std::is_same_v<T, bool>)
+      return JavaType::Boolean;
+    else if constexpr (std::is_same_v<T, int32_t>)
+      return JavaType::Int;
+    else if constexpr (std::is_same_v<T, int64_t>)
+      return JavaType::Long;
+    else if constexpr (std::is_same_v<T, float>)
+      return JavaType::Float;
+    else if constexpr (std::is_same_v<T, double>)
+      return JavaType::Double;
+    else if constexpr (std::is_same_v<T, std::string>)
+      return JavaType::String;
+    else if constexpr (std::is_same_v<T, JavaMap>)
+      return JavaType::Map;
+    else if constexpr (std::is_same_v<T, JavaList>)
+      return JavaType::List;
+    else if constexpr (std::is_same_v<T, JavaObject>)
+      return JavaType::Object;
+    else if constexpr (std::is_same_v<T, JavaValue>)
+      return std::nullopt;
+    else
+      static_assert(sizeof(T) == 0, "not a Java result type");
   }
 
   template <class R>
   static R Convert(const JavaValue& v) {
     using T = std::remove_cvref_t<R>;
-    if constexpr (std::is_void_v<T>) return;
-    else if constexpr (std::is_same_v<T, bool>) return v.AsBool();
-    else if constexpr (std::is_same_v<T, int32_t>) return v.AsInt();
-    else if constexpr (std::is_same_v<T, int64_t>) return v.AsLong();
-    else if constexpr (std::is_same_v<T, float>) return v.AsFloat();
-    else if constexpr (std::is_same_v<T, double>) return v.AsDouble();
-    else if constexpr (std::is_same_v<T, std::string>) return v.AsString();
-    else if constexpr (std::is_same_v<T, JavaMap>) return v.AsMap();
-    else if constexpr (std::is_same_v<T, JavaList>) return v.AsList();
-    else if constexpr (std::is_same_v<T, JavaObject>) return v.AsObject();
-    else return v;
+    if constexpr (std::is_void_v<T>)
+      return;
+    else if constexpr (std::is_same_v<T, bool>)
+      return v.AsBool();
+    else if constexpr (std::is_same_v<T, int32_t>)
+      return v.AsInt();
+    else if constexpr (std::is_same_v<T, int64_t>)
+      return v.AsLong();
+    else if constexpr (std::is_same_v<T, float>)
+      return v.AsFloat();
+    else if constexpr (std::is_same_v<T, double>)
+      return v.AsDouble();
+    else if constexpr (std::is_same_v<T, std::string>)
+      return v.AsString();
+    else if constexpr (std::is_same_v<T, JavaMap>)
+      return v.AsMap();
+    else if constexpr (std::is_same_v<T, JavaList>)
+      return v.AsList();
+    else if constexpr (std::is_same_v<T, JavaObject>)
+      return v.AsObject();
+    else
+      return v;
   }
 };
 

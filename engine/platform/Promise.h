@@ -55,15 +55,10 @@ class Promise {
   Promise() : state_(std::make_shared<State>()) {}
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  void Resolve(U value) const {
-    Settle(Result(std::in_place_index<1>, std::move(value)));
-  }
+  requires(!std::is_void_v<U>) void Resolve(U value) const { Settle(Result(std::in_place_index<1>, std::move(value))); }
   template <class U = T>
-    requires std::is_void_v<U>
-  void Resolve() const {
-    Settle(Result(std::in_place_index<1>, std::monostate{}));
-  }
+  requires std::is_void_v<U>
+  void Resolve() const { Settle(Result(std::in_place_index<1>, std::monostate{})); }
   void Reject(std::exception_ptr error) const { Settle(Result(std::in_place_index<2>, std::move(error))); }
 
   bool IsSettled() const {

@@ -141,9 +141,9 @@ JavaValue RecordingJavaBackend::GetStaticField(const std::string& cls, const std
 
 JavaProxy RecordingJavaBackend::CreateProxy(const std::string& interfaceName, JavaProxy::Handler handler) {
   // Callbacks through the proxy are recorded too, on the Java thread that makes them.
-  auto recorded = [this, interfaceName, handler = std::move(handler)](const std::string& method,
-                                                                      const JavaList& args) {
-    return Recorded("callback", interfaceName, method, args, [&] { return handler ? handler(method, args) : JavaValue(); });
+  auto recorded = [this, interfaceName, handler = std::move(handler)](const std::string& method, const JavaList& args) {
+    return Recorded("callback", interfaceName, method, args,
+                    [&] { return handler ? handler(method, args) : JavaValue(); });
   };
   return Recorded("proxy", interfaceName, "", {},
                   [&] {

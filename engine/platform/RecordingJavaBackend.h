@@ -18,7 +18,7 @@ class RecordingJavaBackend : public JavaBackend {
  public:
   struct Record {
     std::string thread;
-    std::string kind;  // "static", "call", "new", "field", "proxy", "callback", "ui"
+    std::string kind;    // "static", "call", "new", "field", "proxy", "callback", "ui"
     std::string target;  // class name, or the proxy's interface for callbacks
     std::string method;
     std::vector<std::string> argTypes;

@@ -1,9 +1,9 @@
 #include "engine/platform/SecretFilter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
-
-#include <fmt/format.h>
 
 namespace engine {
 

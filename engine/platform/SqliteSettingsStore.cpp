@@ -54,8 +54,8 @@ struct SqliteSettingsStore::Statements {
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesystem::path& file, std::string& error) {
   if (!PrepareFile(file, error)) return nullptr;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc != SQLITE_OK) {
     error = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close(db);
@@ -112,7 +112,8 @@ bool SqliteSettingsStore::Load(std::string& error) {
         break;
       case kStoredString: {
         const auto* v = reinterpret_cast<const char*>(sqlite3_column_blob(select, 2));
-        values_.insert_or_assign(std::move(key), std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(select, 2))));
+        values_.insert_or_assign(std::move(key),
+                                 std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(select, 2))));
         break;
       }
       default:

@@ -29,8 +29,8 @@ std::optional<std::string> Part(CURLU* u, CURLUPart part, unsigned flags = 0) {
 
 bool IsTokenName(std::string_view name) {
   std::string n = Lower(std::string(name));
-  return n.find("token") != std::string::npos || n == "auth_code" || n == "authcode" || n == "code" ||
-         n == "ticket" || n == "sign" || n == "password" || n == "secret";
+  return n.find("token") != std::string::npos || n == "auth_code" || n == "authcode" || n == "code" || n == "ticket" ||
+         n == "sign" || n == "password" || n == "secret";
 }
 
 }  // namespace

@@ -15,9 +15,8 @@ std::string JavaEmailUtils::MailtoAddress(const std::string& to, const std::stri
 }
 
 void JavaEmailUtils::Define(SimulatedHost& host) {
-  host.Define(kClass)
-      .Constructor("()V")
-      .Method("sendEmail", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", [](HostCall& c) {
+  host.Define(kClass).Constructor("()V").Method(
+      "sendEmail", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", [](HostCall& c) {
         SimulatedHost::Mail mail{c.args[0].AsString(), c.args[1].AsString(), c.args[2].AsString()};
         engine::Log::Info("mail handed to the mail app");
         if (const auto& opener = c.host.Config().opener) opener->Open(MailtoAddress(mail.to, mail.subject, mail.body));

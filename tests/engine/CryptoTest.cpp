@@ -1,9 +1,9 @@
 // The crypto wrappers against published test vectors.
-#include "engine/platform/Crypto.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "engine/platform/Crypto.h"
 
 namespace {
 
@@ -11,7 +11,8 @@ using engine::Crypto;
 
 std::string FromHex(std::string_view hex) {
   std::string out;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
   return out;
 }
 
@@ -43,17 +44,21 @@ TEST(CryptoTest, Aes256CbcMatchesNistVectorBothWays) {
 TEST(CryptoTest, AesRefusesWrongSizesInsteadOfPadding) {
   const std::string key(32, 'k');
   const std::string iv(16, 'i');
-  EXPECT_FALSE(Crypto::Aes256CbcEncrypt("abc", key, iv));             // not whole blocks
+  EXPECT_FALSE(Crypto::Aes256CbcEncrypt("abc", key, iv));                           // not whole blocks
   EXPECT_FALSE(Crypto::Aes256CbcEncrypt(std::string(16, 'a'), key.substr(1), iv));  // short key
-  EXPECT_FALSE(Crypto::Aes256CbcDecrypt(std::string(16, 'a'), key, iv.substr(1)));   // short IV
+  EXPECT_FALSE(Crypto::Aes256CbcDecrypt(std::string(16, 'a'), key, iv.substr(1)));  // short IV
   ASSERT_TRUE(Crypto::Aes256CbcEncrypt("", key, iv));
   EXPECT_EQ(Crypto::Aes256CbcEncrypt("", key, iv)->size(), 0u);
 }
 
 // RFC 4648, section 10.
 TEST(CryptoTest, Base64MatchesRfc4648) {
-  const std::pair<const char*, const char*> cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                       {"foo", "Zm9v"},  {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+  const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                       {"f", "Zg=="},
+                                                       {"fo", "Zm8="},
+                                                       {"foo", "Zm9v"},
+                                                       {"foob", "Zm9vYg=="},
+                                                       {"fooba", "Zm9vYmE="},
                                                        {"foobar", "Zm9vYmFy"}};
   for (auto [plain, encoded] : cases) {
     EXPECT_EQ(Crypto::Base64Encode(plain), encoded);

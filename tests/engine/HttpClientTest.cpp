@@ -1,7 +1,5 @@
 // The HTTP client against real servers on loopback ports: methods, bodies, headers, policies,
 // failures, retries and HTTPS with a certificate authority made here.
-#include "engine/platform/HttpClient.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -16,6 +14,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/platform/HttpClient.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
@@ -183,7 +182,8 @@ TEST_F(HttpClientTest, TheGameServerCookieGoesToThatHostOnlyAndNeverToTheLog) {
   Complete(HttpRequest::Get(server_.Base() + "/missing?auth_token=tok-5f3a9c"));
   const std::string log = log_.Text();
   EXPECT_NE(log.find("/missing"), std::string::npos) << log;
-  for (const char* s : {"tok-5f3a9c", "body-7d1e", "q-8b2c", "pay-only"}) EXPECT_EQ(log.find(s), std::string::npos) << s;
+  for (const char* s : {"tok-5f3a9c", "body-7d1e", "q-8b2c", "pay-only"})
+    EXPECT_EQ(log.find(s), std::string::npos) << s;
 }
 
 TEST_F(HttpClientTest, PlainHttpToAnotherHostIsRefusedWithoutSending) {

@@ -1,9 +1,8 @@
 // The app-private file area: owner-only, confined to its folder, atomic writes.
-#include "engine/platform/PrivateFileArea.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/platform/PrivateFileArea.h"
 #include "tests/support/TempDir.h"
 
 namespace {

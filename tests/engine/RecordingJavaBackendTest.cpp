@@ -1,9 +1,8 @@
 // The recording Java backend: what it writes down, what it answers, and what it never writes down.
-#include "engine/platform/RecordingJavaBackend.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/RecordingJavaBackend.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

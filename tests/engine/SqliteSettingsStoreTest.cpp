@@ -1,6 +1,4 @@
 // The SQLite settings store: what it keeps, when it commits, file rights, and surviving SIGKILL.
-#include "engine/platform/SqliteSettingsStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,6 +10,7 @@
 #include <random>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/SqliteSettingsStore.h"
 #include "tests/support/TempDir.h"
 
 namespace {

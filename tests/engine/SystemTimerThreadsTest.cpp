@@ -1,11 +1,10 @@
 // The system timer on its own thread: repeating, once, stopped from inside and from outside.
-#include "engine/platform/SystemTimer.h"
-
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <mutex>
 
+#include "engine/platform/SystemTimer.h"
 #include "engine/platform/ThreadName.h"
 
 namespace {

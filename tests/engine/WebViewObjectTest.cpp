@@ -1,11 +1,10 @@
 // The web-view stand-in: shows pages in the game, records its calls, and hands only tokenless https
 // pages to the browser, as one argument and without a shell.
-#include "engine/platform/WebViewObject.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ExternalUrlOpener.h"
+#include "engine/platform/WebViewObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -39,8 +38,8 @@ TEST_F(WebViewObjectTest, ShowsThePageInGameAndRecordsTheCalls) {
   EXPECT_EQ(view.GetMargins().top, 112);
   EXPECT_EQ(view.Url(), "https://policy.example.com/privacypolicy/Orbwreck/android/index.html");
   EXPECT_EQ(view.Calls(), (std::vector<std::string>{"Init", "SetVisibility(true)", "SetMargins(0,112,0,0)",
-                                                     "LoadURL(https://policy.example.com/privacypolicy/Orbwreck/"
-                                                     "android/index.html)"}));
+                                                    "LoadURL(https://policy.example.com/privacypolicy/Orbwreck/"
+                                                    "android/index.html)"}));
   ASSERT_EQ(launched_.size(), 1u);
   EXPECT_EQ(launched_[0], (std::vector<std::string>{"xdg-open", view.Url()}));
   EXPECT_TRUE(view.OpenedExternally());

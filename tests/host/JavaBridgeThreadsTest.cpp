@@ -70,8 +70,7 @@ TEST_F(JavaBridgeThreadsTest, CallbacksReachGameCodeOnlyThroughTheMainThreadQueu
   auto calls = recorder_->Calls("authenticateUser");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].thread, "main");
-  EXPECT_EQ(calls[0].argTypes,
-            (std::vector<std::string>{"java.lang.String", "java.lang.String", "int", kCallback}));
+  EXPECT_EQ(calls[0].argTypes, (std::vector<std::string>{"java.lang.String", "java.lang.String", "int", kCallback}));
   auto callbacks = recorder_->Calls("onAuthenticated");
   ASSERT_EQ(callbacks.size(), 50u);
   EXPECT_EQ(callbacks[0].thread, "sdk-antiaddiction");

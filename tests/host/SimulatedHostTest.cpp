@@ -1,13 +1,12 @@
 // The simulated host behind the Java bridge: method lookup by JNI signature, the errors of calls
 // that match nothing, and the first host classes.
-#include "host/SimulatedHost.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/platform/ExternalUrlOpener.h"
 #include "engine/platform/JavaBridge.h"
+#include "host/SimulatedHost.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -50,11 +49,12 @@ class SimulatedHostTest : public skytest::EngineFixture {
 TEST_F(SimulatedHostTest, MethodsAreFoundByNameArgumentKindsAndResult) {
   std::vector<std::string> seen;
   host_->Define("com.example.Sdk")
-      .StaticMethod("show", "(ILjava/lang/String;)V",
-                    [&](host::HostCall& c) {
-                      seen.push_back("show(int " + std::to_string(c.args[0].AsInt()) + ", " + c.args[1].AsString() + ")");
-                      return JavaValue();
-                    })
+      .StaticMethod(
+          "show", "(ILjava/lang/String;)V",
+          [&](host::HostCall& c) {
+            seen.push_back("show(int " + std::to_string(c.args[0].AsInt()) + ", " + c.args[1].AsString() + ")");
+            return JavaValue();
+          })
       .StaticMethod("show", "(Landroid/app/Activity;IZ)V",
                     [&](host::HostCall& c) {
                       seen.push_back("show(activity, " + std::to_string(c.args[1].AsInt()) + ", " +
@@ -63,7 +63,8 @@ TEST_F(SimulatedHostTest, MethodsAreFoundByNameArgumentKindsAndResult) {
                     })
       .StaticMethod("sum", "(JFDLjava/util/HashMap;Ljava/util/ArrayList;)J",
                     [](host::HostCall& c) {
-                      return JavaValue(c.args[0].AsLong() + static_cast<int64_t>(c.args[1].AsFloat() + c.args[2].AsDouble()) +
+                      return JavaValue(c.args[0].AsLong() +
+                                       static_cast<int64_t>(c.args[1].AsFloat() + c.args[2].AsDouble()) +
                                        static_cast<int64_t>(c.args[3].AsMap().size() + c.args[4].AsList().size()));
                     })
       .StaticMethod("echo", "(Ljava/lang/Object;)Ljava/lang/Object;", [](host::HostCall& c) { return c.args[0]; });
@@ -87,21 +88,29 @@ TEST_F(SimulatedHostTest, ACallThatMatchesNothingNamesClassMethodAndArgumentType
     std::vector<std::string> mentions;
   };
   const Case cases[] = {
-      {"unknown class", [] { JavaBridge::CallStatic("com.example.Missing", "run", 1); },
+      {"unknown class",
+       [] { JavaBridge::CallStatic("com.example.Missing", "run", 1); },
        {"com.example.Missing", "run", "int"}},
       {"wrong argument type",
-       [] { JavaBridge::Call(JavaBridge::New("com.Quorrin.util.ToastUtils"), "toast", JavaBridge::CurrentActivity(), 5); },
+       [] {
+         JavaBridge::Call(JavaBridge::New("com.Quorrin.util.ToastUtils"), "toast", JavaBridge::CurrentActivity(), 5);
+       },
        {"com.Quorrin.util.ToastUtils", "toast", "com.skyhull.app.GameActivity, int",
         "void toast(android.app.Activity, java.lang.String)"}},
-      {"wrong result type", [] { JavaBridge::Call<int32_t>(JavaBridge::New("BridgeHelper"), "getDebugMode"); },
+      {"wrong result type",
+       [] { JavaBridge::Call<int32_t>(JavaBridge::New("BridgeHelper"), "getDebugMode"); },
        {"BridgeHelper", "getDebugMode", "returning int", "boolean getDebugMode()"}},
-      {"unknown method", [] { JavaBridge::Call<bool>(JavaBridge::New("BridgeHelper"), "isVip", "x"); },
+      {"unknown method",
+       [] { JavaBridge::Call<bool>(JavaBridge::New("BridgeHelper"), "isVip", "x"); },
        {"BridgeHelper", "isVip", "java.lang.String"}},
-      {"static call of an instance method", [] { JavaBridge::CallStatic<bool>("BridgeHelper", "getDebugMode"); },
+      {"static call of an instance method",
+       [] { JavaBridge::CallStatic<bool>("BridgeHelper", "getDebugMode"); },
        {"BridgeHelper", "getDebugMode"}},
-      {"constructor", [] { JavaBridge::New("com.Quorrin.util.EmailUtils", 1L); },
+      {"constructor",
+       [] { JavaBridge::New("com.Quorrin.util.EmailUtils", 1L); },
        {"com.Quorrin.util.EmailUtils", "long"}},
-      {"field", [] { JavaBridge::GetStatic<JavaObject>(host::SimulatedHost::kPlayerClass, "currentView"); },
+      {"field",
+       [] { JavaBridge::GetStatic<JavaObject>(host::SimulatedHost::kPlayerClass, "currentView"); },
        {host::SimulatedHost::kPlayerClass, "currentView"}},
   };
   for (const auto& c : cases) {
@@ -110,7 +119,8 @@ TEST_F(SimulatedHostTest, ACallThatMatchesNothingNamesClassMethodAndArgumentType
     for (const auto& m : c.mentions) EXPECT_NE(message.find(m), std::string::npos) << message << " lacks " << m;
   }
   JavaBridge::SetBackend(nullptr);
-  EXPECT_NE(ErrorOf([] { JavaBridge::CallStatic("BridgeHelper", "isGDT"); }).find("no Java backend"), std::string::npos);
+  EXPECT_NE(ErrorOf([] { JavaBridge::CallStatic("BridgeHelper", "isGDT"); }).find("no Java backend"),
+            std::string::npos);
 }
 
 TEST_F(SimulatedHostTest, ToastsReachTheBoardInOrderAndShowOneAfterTheOther) {
@@ -152,16 +162,17 @@ TEST_F(SimulatedHostTest, MailIsRecordedAndOpenedAsOneArgumentWithoutAShell) {
   });
   host_->Shutdown();
   Install(config);
-  JavaBridge::Call(JavaBridge::New("com.Quorrin.util.EmailUtils"), "sendEmail", "help@example.com",
-                   "反馈 & more", "id=1; rm -rf ~ $(reboot)\nBcc: x@evil");
+  JavaBridge::Call(JavaBridge::New("com.Quorrin.util.EmailUtils"), "sendEmail", "help@example.com", "反馈 & more",
+                   "id=1; rm -rf ~ $(reboot)\nBcc: x@evil");
   ASSERT_EQ(host_->Mails().size(), 1u);
   EXPECT_EQ(host_->Mails()[0].subject, "反馈 & more");
   ASSERT_EQ(launched.size(), 1u);
   ASSERT_EQ(launched[0].size(), 2u);
   EXPECT_EQ(launched[0][0], "xdg-open");
-  EXPECT_EQ(launched[0][1],
-            "mailto:help@example.com?subject=%E5%8F%8D%E9%A6%88%20%26%20more&body=id%3D1%3B%20rm%20-rf%20~%20%24%28reboot%29"
-            "%0ABcc%3A%20x%40evil");
+  EXPECT_EQ(
+      launched[0][1],
+      "mailto:help@example.com?subject=%E5%8F%8D%E9%A6%88%20%26%20more&body=id%3D1%3B%20rm%20-rf%20~%20%24%28reboot%29"
+      "%0ABcc%3A%20x%40evil");
 }
 
 TEST_F(SimulatedHostTest, ThePlayerClassHoldsTheCurrentActivity) {
