@@ -13,6 +13,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/ExternalUrlOpener.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/SqliteSettingsStore.h"
+#include "engine/platform/WebViewObject.h"
+#include "host/SimulatedHost.h"
 
 namespace {
 
@@ -67,7 +73,26 @@ int main(int argc, char** argv) {
   }
   if (!PrepareDataDir(dataDir)) return 1;
 
-  engine::Engine engine;
+  // The player's progress: never replaced by an empty store when the file cannot be used.
+  auto settings = engine::SqliteSettingsStore::Open(dataDir / "settings.db", error);
+  if (!settings) {
+    std::fprintf(stderr, "skyhull: cannot open the settings store: %s\n", error.c_str());
+    return 1;
+  }
+  engine::EngineConfig config;
+  config.settings = std::move(settings);
+  engine::Engine engine(std::move(config));
+  engine.AddService(std::make_unique<engine::HttpClient>());
+
+  // The Android side. Only a windowed run hands mail and web pages to the desktop.
+  host::HostConfig hostConfig = host::HostConfig::Load(dataDir / "host.json");
+  if (window) {
+    hostConfig.opener = std::make_shared<engine::ExternalUrlOpener>();
+    engine::WebViewObject::SetExternalOpener(hostConfig.opener);
+  }
+  auto simulatedHost = std::make_shared<host::SimulatedHost>(std::move(hostConfig));
+  engine::JavaBridge::SetBackend(simulatedHost);
+
   if (!engine.GetScene().LoadScene("Scenes/Main")) return 1;
 
   if (window) {
@@ -81,5 +106,8 @@ int main(int argc, char** argv) {
     }
   }
   engine.Quit();
+  simulatedHost->Shutdown();  // its callbacks feed the engine's queue
+  engine::JavaBridge::SetBackend(nullptr);
+  engine::WebViewObject::SetExternalOpener(nullptr);
   return 0;
 }

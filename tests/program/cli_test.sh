@@ -31,4 +31,10 @@ if [ -d "$data" ]; then
   mode=$(stat -c %a "$data")
   if [ "$mode" != "700" ]; then echo "FAIL data-dir mode $mode"; fail=1; else echo "ok   data-dir-mode"; fi
 fi
+if [ -f "$data/settings.db" ]; then
+  mode=$(stat -c %a "$data/settings.db")
+  if [ "$mode" != "600" ]; then echo "FAIL settings-store mode $mode"; fail=1; else echo "ok   settings-store-mode"; fi
+else
+  echo "FAIL no settings store in the data directory"; fail=1
+fi
 exit $fail
