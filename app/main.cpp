@@ -10,6 +10,11 @@
 #include "app/Options.h"
 #include "engine/app/DesktopWindow.h"
 #include "engine/app/HeadlessDriver.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -68,6 +73,17 @@ int main(int argc, char** argv) {
   if (!PrepareDataDir(dataDir)) return 1;
 
   engine::Engine engine;
+  engine.AddService(std::make_unique<engine::EventSystem>());
+  engine.AddService(std::make_unique<engine::AudioService>(
+      window ? engine::OpenAudioBackend() : std::make_unique<engine::NullAudioBackend>()));
+  engine::OffscreenRenderer* offscreen = nullptr;
+  if (!options->screenshot.empty()) {
+    const engine::Screen& screen = engine.GetScreen();
+    offscreen = engine.AddService(std::make_unique<engine::OffscreenRenderer>(screen.width, screen.height));
+    offscreen->SetDrawEveryFrame(false);  // only the frame after the run is drawn
+  } else if (!window) {
+    engine.AddService(std::make_unique<engine::NullRenderer>());
+  }
   if (!engine.GetScene().LoadScene("Scenes/Main")) return 1;
 
   if (window) {
@@ -78,6 +94,16 @@ int main(int argc, char** argv) {
       driver.RunSeconds(*options->seconds);
     } else {
       driver.RunFrames(options->frames.value_or(1));
+    }
+    if (offscreen) {
+      std::string saveError;
+      offscreen->DrawFrame();
+      if (!offscreen->Ok() || !offscreen->SavePng(options->screenshot, saveError)) {
+        std::fprintf(stderr, "skyhull: cannot write the screenshot %s: %s\n", options->screenshot.c_str(),
+                     saveError.c_str());
+        engine.Quit();
+        return 1;
+      }
     }
   }
   engine.Quit();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Behavior.h"
+
+namespace engine {
+
+// Clips everything below it (drawing and pointer rays) to its own rectangle.
+class RectMask : public Behavior {
+  SKY_COMPONENT(RectMask)
+
+ public:
+  void Bind(Fields& f) override { (void)f; }
+};
+
+}  // namespace engine
