@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -26,7 +29,12 @@ void SdlRenderer::Attach(SDL_Renderer* renderer, int width, int height) {
   renderer_ = renderer;
   width_ = width;
   height_ = height;
-  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  software_ = false;
+  if (renderer_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
 }
 
 void SdlRenderer::ReleaseTextures() {
@@ -34,28 +42,109 @@ void SdlRenderer::ReleaseTextures() {
     if (up.texture) SDL_DestroyTexture(up.texture);
   }
   uploads_.clear();
+  for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
+  scaled_.clear();
+}
+
+namespace {
+
+// Texture pixels in the renderer's own format (ARGB8888, which SDL's blitters are fastest with).
+std::vector<uint8_t> ToArgb(const Texture& texture) {
+  std::vector<uint8_t> out(texture.Pixels().size());
+  SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32, texture.Pixels().data(),
+                    texture.Width() * 4, SDL_PIXELFORMAT_ARGB8888, out.data(), texture.Width() * 4);
+  return out;
+}
+
+bool IsOpaque(const Texture& texture) {
+  const auto& p = texture.Pixels();
+  for (size_t i = 3; i < p.size(); i += 4) {
+    if (p[i] != 255) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SDL_Texture* SdlRenderer::Prepared(const Texture& texture, const int src[4], int width, int height, Color color,
+                                   bool& opaque) {
+  const std::string key = fmt::format("{}:{}:{},{},{},{}:{}x{}:{:08x}", texture.Id(), texture.Version(), src[0], src[1],
+                                      src[2], src[3], width, height,
+                                      (uint32_t{color.R8()} << 24) | (uint32_t{color.G8()} << 16) |
+                                          (uint32_t{color.B8()} << 8) | color.A8());
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    it->second.lastUsed = frames_;
+    opaque = it->second.opaque;
+    return it->second.texture;
+  }
+  // Something scaling or fading smoothly makes a new copy every frame; keep the cache from growing without end.
+  if (scaled_.size() >= 2048) {
+    std::erase_if(scaled_, [&](auto& entry) {
+      if (entry.second.lastUsed >= frames_ - 1) return false;
+      SDL_DestroyTexture(entry.second.texture);
+      return true;
+    });
+  }
+  std::vector<uint8_t> argb = ToArgb(texture);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), texture.Width(), texture.Height(), 32,
+                                                         texture.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* result = nullptr;
+  bool allOpaque = true;
+  if (from && to) {
+    const SDL_Rect area{src[0], src[1], src[2], src[3]};
+    const bool ok = (area.w == width && area.h == height) ? SDL_BlitSurface(from, &area, to, nullptr) == 0
+                                                          : SDL_SoftStretchLinear(from, &area, to, nullptr) == 0;
+    if (ok) {
+      const uint32_t r = color.R8(), g = color.G8(), b = color.B8(), a = color.A8();
+      for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch);
+        for (int x = 0; x < width; ++x) {
+          const uint32_t p = row[x];
+          const uint32_t pa = ((p >> 24) * a + 127) / 255;
+          const uint32_t pr = (((p >> 16) & 0xFF) * r + 127) / 255;
+          const uint32_t pg = (((p >> 8) & 0xFF) * g + 127) / 255;
+          const uint32_t pb = ((p & 0xFF) * b + 127) / 255;
+          row[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+          allOpaque = allOpaque && pa == 255;
+        }
+      }
+      result = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+      if (result) {
+        SDL_UpdateTexture(result, nullptr, to->pixels, to->pitch);
+        SDL_SetTextureBlendMode(result, allOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      }
+    }
+  }
+  if (from) SDL_FreeSurface(from);
+  if (to) SDL_FreeSurface(to);
+  if (result) scaled_.emplace(key, ScaledCopy{result, frames_, allOpaque});
+  opaque = allOpaque;
+  return result;
 }
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
   auto it = uploads_.find(texture.Id());
   if (it != uploads_.end()) {
     if (it->second.version != texture.Version()) {
-      SDL_UpdateTexture(it->second.texture, nullptr, texture.Pixels().data(), texture.Width() * 4);
+      SDL_UpdateTexture(it->second.texture, nullptr, ToArgb(texture).data(), texture.Width() * 4);
       it->second.version = texture.Version();
+      it->second.opaque = IsOpaque(texture);
     }
     return it->second.texture;
   }
   SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
   if (!t) {
     Log::Errorf("texture \"{}\" cannot be uploaded: {}", texture.Name(), SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(t, nullptr, texture.Pixels().data(), texture.Width() * 4);
+  SDL_UpdateTexture(t, nullptr, ToArgb(texture).data(), texture.Width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   uploads_.emplace(texture.Id(), Uploaded{std::const_pointer_cast<Texture>(texture.shared_from_this()), t,
-                                          texture.Version()});
+                                          texture.Version(), IsOpaque(texture)});
   return t;
 }
 
@@ -94,8 +183,10 @@ void SdlRenderer::Submit(const DrawList& list, Color clear) {
         const SDL_FRect dst{x0, h - y1, x1 - x0, y1 - y0};
         if (dst.w <= 0 || dst.h <= 0) continue;
         if (!texture) {
+          SDL_SetRenderDrawBlendMode(renderer_, cmd.color.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
           SDL_SetRenderDrawColor(renderer_, cmd.color.R8(), cmd.color.G8(), cmd.color.B8(), cmd.color.A8());
           SDL_RenderFillRectF(renderer_, &dst);
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
           continue;
         }
         const auto tw = static_cast<float>(cmd.texture->Width());
@@ -107,13 +198,27 @@ void SdlRenderer::Submit(const DrawList& list, Color clear) {
                            std::max(1, static_cast<int>(std::lround(std::fabs(v1 - v0) * th)))};
         const bool flipX = (c[1].x < c[0].x) != (u1 < u0);
         const bool flipY = (c[3].y < c[0].y) != (v1 < v0);
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Rect* from = &src;
+        const SDL_Rect whole{0, 0, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+        const bool white = cmd.color.R8() == 255 && cmd.color.G8() == 255 && cmd.color.B8() == 255 && cmd.color.A8() == 255;
+        if (software_ && flip == 0 && (whole.w != src.w || whole.h != src.h || !white) && whole.w > 0 && whole.h > 0 &&
+            whole.w * whole.h <= 2048 * 2048) {
+          const int area[4] = {src.x, src.y, src.w, src.h};
+          bool opaque = false;
+          if (SDL_Texture* copy = Prepared(*cmd.texture, area, whole.w, whole.h, cmd.color, opaque)) {
+            SDL_RenderCopyF(renderer_, copy, &whole, &dst);
+            continue;
+          }
+        }
+        const bool opaque = uploads_[cmd.texture->Id()].opaque && cmd.color.A8() == 255;
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, cmd.color.R8(), cmd.color.G8(), cmd.color.B8());
         SDL_SetTextureAlphaMod(texture, cmd.color.A8());
-        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         if (flip == 0) {
-          SDL_RenderCopyF(renderer_, texture, &src, &dst);
+          SDL_RenderCopyF(renderer_, texture, from, &dst);
         } else {
-          SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+          SDL_RenderCopyExF(renderer_, texture, from, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
         continue;
       }
@@ -142,11 +247,16 @@ void SdlRenderer::Submit(const DrawList& list, Color clear) {
       SDL_DestroyTexture(entry.second.texture);
       return true;
     });
+    std::erase_if(scaled_, [&](auto& entry) {
+      if (frames_ - entry.second.lastUsed < 120) return false;
+      SDL_DestroyTexture(entry.second.texture);
+      return true;
+    });
   }
 }
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), height_(height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) software_ = SDL_CreateSoftwareRenderer(surface_);
   if (!software_) {
     Log::Errorf("offscreen renderer unavailable: {}", SDL_GetError());
@@ -166,8 +276,10 @@ OffscreenRenderer::~OffscreenRenderer() {
 Color OffscreenRenderer::PixelAt(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
   const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(surface_->pitch);
-  const uint8_t* p = row + static_cast<size_t>(x) * 4;
-  return Color::FromBytes(p[0], p[1], p[2], p[3]);
+  uint32_t argb = 0;
+  std::memcpy(&argb, row + static_cast<size_t>(x) * 4, 4);
+  return Color::FromBytes(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb),
+                          static_cast<uint8_t>(argb >> 24));
 }
 
 bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) const {

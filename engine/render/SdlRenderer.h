@@ -32,14 +32,25 @@ class SdlRenderer : public Renderer {
 
  private:
   SDL_Texture* Upload(const Texture& texture);
+  // Software renderers: the picture scaled to the size it is drawn at and tinted with its colour, made
+  // once; SDL's software blitters are many times slower when they scale or tint as they copy.
+  SDL_Texture* Prepared(const Texture& texture, const int src[4], int width, int height, Color color, bool& opaque);
   void ReleaseTextures();
 
   struct Uploaded {
     std::weak_ptr<Texture> owner;
     SDL_Texture* texture = nullptr;
     uint32_t version = 0;
+    bool opaque = false;
+  };
+  struct ScaledCopy {
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+    bool opaque = false;
   };
   SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;
+  std::unordered_map<std::string, ScaledCopy> scaled_;
   int width_ = 0;
   int height_ = 0;
   std::unordered_map<uint64_t, Uploaded> uploads_;

@@ -56,9 +56,14 @@ void Image::Draw(DrawContext& context) {
   engine::Rect r = rect->GetRect();
   const Affine2D& world = rect->WorldMatrix();
   const SpriteRef& sprite = overrideSprite_ ? overrideSprite_ : sprite_;
+  if (!sprite && !missing_.empty()) {
+    DrawPlaceholder(context, world, r, missing_);
+    return;
+  }
   if (!sprite) {
-    if (!missing_.empty()) {
-      DrawPlaceholder(context, world, r, missing_);
+    // No sprite: a plain colour, filled like a picture would be.
+    if (type == Type::Filled && fillAmount_ < 1.0f) {
+      DrawFilled(context, world, r, nullptr, {0, 0, 1, 1});
     } else {
       context.Quad(world, r, nullptr, {0, 0, 1, 1}, DrawColor());
     }
@@ -175,7 +180,7 @@ void Image::Bind(Fields& f) {
     std::string path = missing_.empty() ? Assets::Get().NameOf(sprite_) : missing_;
     f.Value("sprite", path);
   }
-  f.Value("type", type);
+  f.Value("imageType", type);  // "type" names the component
   f.Value("fillMethod", fillMethod);
   f.Value("fillOrigin", fillOrigin);
   f.Value("fillClockwise", fillClockwise);

@@ -24,13 +24,12 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-  const Vector2 origin = GetTransform().Position().XY();
   // Evenly spread directions, turned a little for each burst; no randomness, so runs repeat exactly.
   constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
   for (int i = 0; i < count; ++i) {
     const float a = spin_ + kTwoPi * static_cast<float>(i) / static_cast<float>(std::max(count, 1));
     const float speed = startSpeed * (0.6f + 0.4f * static_cast<float>((i * 7) % 5) / 4.0f);
-    particles_.push_back({origin, {std::cos(a) * speed, std::sin(a) * speed}, 0});
+    particles_.push_back({{}, {std::cos(a) * speed, std::sin(a) * speed}, 0});
   }
   spin_ += 2.39996f;  // the golden angle
 }
@@ -61,13 +60,14 @@ void ParticleSystem::Update() {
 void ParticleSystem::Draw(DrawContext& context) {
   const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
   const Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+  const Affine2D& world = GetTransform().WorldMatrix();
   for (const Particle& p : particles_) {
     const float life = std::clamp(1.0f - p.age / startLifetime, 0.0f, 1.0f);
     const float size = startSize * (0.4f + 0.6f * life);
-    Affine2D at;
-    at.tx = p.position.x;
-    at.ty = p.position.y;
-    context.Quad(at, {-size * 0.5f, -size * 0.5f, size, size}, texture, uv, startColor.WithAlpha(startColor.a * life));
+    Affine2D offset;
+    offset.tx = p.position.x;
+    offset.ty = p.position.y;
+    context.Quad(world * offset, {-size * 0.5f, -size * 0.5f, size, size}, texture, uv, startColor.WithAlpha(startColor.a * life));
   }
 }
 

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// The particle stand-in: a visible burst of `burstCount` particles flying out from the object,
+// The particle stand-in: a visible burst of `burstCount` particles flying out from the object (in its
+// own space, so they move with it),
 // shrinking and fading over `startLifetime` seconds; with `loop` a new burst every `duration` seconds.
 // It sorts on its own by sorting layer and order, above or below canvases and sprites.
 class ParticleSystem : public WorldRenderer {
@@ -42,7 +43,7 @@ class ParticleSystem : public WorldRenderer {
 
  private:
   struct Particle {
-    Vector2 position;  // world
+    Vector2 position;  // local
     Vector2 velocity;
     float age = 0;
   };

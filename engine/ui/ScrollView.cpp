@@ -109,7 +109,8 @@ void ScrollView::OnInitializePotentialDrag(PointerEventData& data) {
 void ScrollView::OnBeginDrag(PointerEventData& data) {
   if (data.button != PointerButton::Left || !IsActiveAndEnabled() || !Content()) return;
   UiRect* view = Viewport();
-  auto local = view ? view->ScreenPointToLocalPoint(data.position, data.pressEventCamera.Get()) : std::nullopt;
+  // From the press, so the content stays under the finger from the start.
+  auto local = view ? view->ScreenPointToLocalPoint(data.pressPosition, data.pressEventCamera.Get()) : std::nullopt;
   if (!local) return;
   pointerStart_ = *local;
   contentStart_ = Content()->AnchoredPosition();
