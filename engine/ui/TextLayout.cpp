@@ -48,6 +48,12 @@ bool IsWide(char32_t c) {
          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F);
 }
 
+// Closing punctuation never starts a line.
+bool NoLineStart(char32_t c) {
+  static constexpr std::u32string_view kClosing = U"，。！？、；：）》」』】〉”’…,.!?;:)]}";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 std::vector<TextLayout::Span> TextLayout::Parse(std::string_view s, bool richText) {
@@ -123,7 +129,10 @@ void TextLayout::Build(Font& font, std::string_view text, const Settings& settin
       lastBreak = SIZE_MAX;
       continue;
     }
-    if (g > lineStart && (glyphs[g - 1].cp == ' ' || IsWide(glyph.cp) || IsWide(glyphs[g - 1].cp))) lastBreak = g;
+    if (g > lineStart && !NoLineStart(glyph.cp) &&
+        (glyphs[g - 1].cp == ' ' || IsWide(glyph.cp) || IsWide(glyphs[g - 1].cp))) {
+      lastBreak = g;
+    }
     if (settings.wrap && g > lineStart && glyph.cp != ' ' && lineWidth + glyph.advance > settings.width + 0.01f) {
       const size_t cut = (lastBreak != SIZE_MAX && lastBreak > lineStart) ? lastBreak : g;
       ranges.emplace_back(lineStart, cut);
