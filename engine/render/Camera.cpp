@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Registry.h"
 
 namespace engine {
 
@@ -36,16 +37,16 @@ Camera* Camera::Main() {
   if (!engine) return nullptr;
   Camera* tagged = nullptr;
   Camera* first = nullptr;
-  engine->GetScene().ForEachObject([&](SceneObject& o) {
-    if (!o.ActiveInHierarchy()) return;
-    for (Camera* c : o.GetComponents<Camera>()) {
-      if (!c->Enabled()) continue;
-      if (!tagged && o.CompareTag("MainCamera")) tagged = c;
-      if (!first || c->depth < first->depth) first = c;
-    }
-  });
+  for (Camera* c : Registry<Camera>::All()) {
+    if (&c->GetObject().GetScene() != &engine->GetScene()) continue;
+    if (!tagged && c->GetObject().CompareTag("MainCamera")) tagged = c;
+    if (!first || c->depth < first->depth) first = c;
+  }
   return tagged ? tagged : first;
 }
+
+void Camera::OnEnable() { Registry<Camera>::Add(this); }
+void Camera::OnDisable() { Registry<Camera>::Remove(this); }
 
 void Camera::Bind(Fields& f) {
   f.Value("orthographicSize", orthographicSize);

@@ -29,6 +29,10 @@ class Camera : public Behavior {
   static Camera* Main();
 
   void Bind(Fields& f) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

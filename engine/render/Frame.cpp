@@ -13,6 +13,8 @@
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiIndex.h"
+#include "engine/ui/Registry.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -27,6 +29,13 @@ struct Item {
   int view = 0;
   std::vector<FrameEntry> entries;
 };
+
+FrameEntry WorldEntry(Renderable* renderable, int view) {
+  FrameEntry e;
+  e.renderable = renderable;
+  e.view = view;
+  return e;
+}
 
 struct Walk {
   float alpha = 1.0f;
@@ -43,45 +52,44 @@ class Builder {
   void Visit(Transform& t, Walk walk, Item* item) {
     SceneObject& object = t.GetObject();
     if (!object.ActiveSelf()) return;
-    for (Canvas* canvas : object.GetComponents<Canvas>()) {
-      if (!canvas->Enabled() || !(item == nullptr || canvas->overrideSorting)) continue;
-      const int view = ViewOf(canvas->ViewCamera());
-      item = NewItem(view, canvas->SortingLayerIndex(), canvas->sortingOrder);
-      break;
-    }
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-      if (!group->Enabled()) continue;
-      if (group->ignoreParentGroups) {
-        walk.alpha = group->alpha;
-        walk.raycast = group->blocksRaycasts;
-        walk.interactable = group->interactable;
-      } else {
-        walk.alpha *= group->alpha;
-        walk.raycast = walk.raycast && group->blocksRaycasts;
-        walk.interactable = walk.interactable && group->interactable;
+    const UiObjectInfo* info = UiIndex::Find(object);
+    RectMask* mask = nullptr;
+    if (info) {
+      for (CanvasGroup* group : info->groups) {
+        if (group->ignoreParentGroups) {
+          walk.alpha = group->alpha;
+          walk.raycast = group->blocksRaycasts;
+          walk.interactable = group->interactable;
+        } else {
+          walk.alpha *= group->alpha;
+          walk.raycast = walk.raycast && group->blocksRaycasts;
+          walk.interactable = walk.interactable && group->interactable;
+        }
       }
-    }
-    for (const auto& component : object.Components()) {
-      if (auto* world = dynamic_cast<WorldRenderer*>(component.get())) {
-        if (!world->Enabled()) continue;
+      mask = info->mask;
+      Canvas* canvas = info->canvas;
+      if (canvas && (item == nullptr || canvas->overrideSorting)) {
+        item = NewItem(ViewOf(canvas->ViewCamera()), canvas->SortingLayerIndex(), canvas->sortingOrder);
+      }
+      for (WorldRenderer* world : info->worlds) {
         if (item) {
-          NewItem(item->view, world->SortingLayerIndex(), world->sortingOrder)->entries.push_back({world, item->view});
+          NewItem(item->view, world->SortingLayerIndex(), world->sortingOrder)->entries.push_back(WorldEntry(world, item->view));
         } else {
           for (size_t v = 1; v < views_.size(); ++v) {
             NewItem(static_cast<int>(v), world->SortingLayerIndex(), world->sortingOrder)
-                ->entries.push_back({world, static_cast<int>(v)});
+                ->entries.push_back(WorldEntry(world, static_cast<int>(v)));
           }
         }
-      } else if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-        if (!item || !graphic->Enabled()) continue;
-        item->entries.push_back({graphic, item->view, walk.hasClip, walk.clip, walk.alpha,
-                                 walk.raycast && graphic->raycastTarget, walk.interactable});
+      }
+      if (item) {
+        for (Graphic* graphic : info->graphics) {
+          item->entries.push_back({graphic, item->view, walk.hasClip, walk.clip, walk.alpha,
+                                   walk.raycast && graphic->raycastTarget, walk.interactable});
+        }
       }
     }
-    if (item) {
-      auto* rect = dynamic_cast<UiRect*>(&t);
-      auto* mask = object.GetComponent<RectMask>();
-      if (rect && mask && mask->Enabled()) {
+    if (item && mask) {
+      if (auto* rect = dynamic_cast<UiRect*>(&t)) {
         const Affine2D m = views_[static_cast<size_t>(item->view)].toScreen * rect->WorldMatrix();
         const Rect r = rect->GetRect();
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -134,12 +142,9 @@ void Frame::Build(Scene& scene) {
   entries_.clear();
   views_.push_back({nullptr, Affine2D{}});
   std::vector<Camera*> cameras;
-  scene.ForEachObject([&](SceneObject& o) {
-    if (!o.ActiveInHierarchy()) return;
-    for (Camera* c : o.GetComponents<Camera>()) {
-      if (c->Enabled()) cameras.push_back(c);
-    }
-  });
+  for (Camera* c : Registry<Camera>::All()) {
+    if (c->IsAlive() && &c->GetObject().GetScene() == &scene) cameras.push_back(c);
+  }
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   std::vector<int> ranks{static_cast<int>(cameras.size())};
   for (size_t i = 0; i < cameras.size(); ++i) {

@@ -42,7 +42,9 @@ void SdlRenderer::ReleaseTextures() {
     if (up.texture) SDL_DestroyTexture(up.texture);
   }
   uploads_.clear();
-  for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
+  for (auto& [key, copy] : scaled_) {
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+  }
   scaled_.clear();
 }
 
@@ -66,8 +68,8 @@ bool IsOpaque(const Texture& texture) {
 
 }  // namespace
 
-SDL_Texture* SdlRenderer::Prepared(const Texture& texture, const int src[4], int width, int height, Color color,
-                                   bool& opaque) {
+const SdlRenderer::ScaledCopy* SdlRenderer::Prepared(const Texture& texture, const int src[4], int width, int height,
+                                                     Color color, bool direct) {
   const std::string key = fmt::format("{}:{}:{},{},{},{}:{}x{}:{:08x}", texture.Id(), texture.Version(), src[0], src[1],
                                       src[2], src[3], width, height,
                                       (uint32_t{color.R8()} << 24) | (uint32_t{color.G8()} << 16) |
@@ -75,14 +77,13 @@ SDL_Texture* SdlRenderer::Prepared(const Texture& texture, const int src[4], int
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     it->second.lastUsed = frames_;
-    opaque = it->second.opaque;
-    return it->second.texture;
+    return &it->second;
   }
   // Something scaling or fading smoothly makes a new copy every frame; keep the cache from growing without end.
   if (scaled_.size() >= 2048) {
     std::erase_if(scaled_, [&](auto& entry) {
       if (entry.second.lastUsed >= frames_ - 1) return false;
-      SDL_DestroyTexture(entry.second.texture);
+      if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
       return true;
     });
   }
@@ -90,38 +91,84 @@ SDL_Texture* SdlRenderer::Prepared(const Texture& texture, const int src[4], int
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), texture.Width(), texture.Height(), 32,
                                                          texture.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Texture* result = nullptr;
-  bool allOpaque = true;
+  ScaledCopy copy;
+  copy.width = width;
+  copy.height = height;
+  bool ok = false;
   if (from && to) {
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
     const SDL_Rect area{src[0], src[1], src[2], src[3]};
-    const bool ok = (area.w == width && area.h == height) ? SDL_BlitSurface(from, &area, to, nullptr) == 0
-                                                          : SDL_SoftStretchLinear(from, &area, to, nullptr) == 0;
-    if (ok) {
-      const uint32_t r = color.R8(), g = color.G8(), b = color.B8(), a = color.A8();
-      for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch);
-        for (int x = 0; x < width; ++x) {
-          const uint32_t p = row[x];
-          const uint32_t pa = ((p >> 24) * a + 127) / 255;
-          const uint32_t pr = (((p >> 16) & 0xFF) * r + 127) / 255;
-          const uint32_t pg = (((p >> 8) & 0xFF) * g + 127) / 255;
-          const uint32_t pb = ((p & 0xFF) * b + 127) / 255;
-          row[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
-          allOpaque = allOpaque && pa == 255;
+    ok = (area.w == width && area.h == height) ? SDL_BlitSurface(from, &area, to, nullptr) == 0
+                                               : SDL_SoftStretchLinear(from, &area, to, nullptr) == 0;
+  }
+  if (ok) {
+    const uint32_t r = color.R8(), g = color.G8(), b = color.B8(), a = color.A8();
+    copy.opaque = true;
+    if (direct) copy.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch);
+      for (int x = 0; x < width; ++x) {
+        const uint32_t p = row[x];
+        const uint32_t pa = ((p >> 24) * a + 127) / 255;
+        const uint32_t pr = (((p >> 16) & 0xFF) * r + 127) / 255;
+        const uint32_t pg = (((p >> 8) & 0xFF) * g + 127) / 255;
+        const uint32_t pb = ((p & 0xFF) * b + 127) / 255;
+        row[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+        copy.opaque = copy.opaque && pa == 255;
+        if (direct) {
+          copy.pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+              (pa << 24) | (((pr * pa + 127) / 255) << 16) | (((pg * pa + 127) / 255) << 8) | ((pb * pa + 127) / 255);
         }
       }
-      result = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-      if (result) {
-        SDL_UpdateTexture(result, nullptr, to->pixels, to->pitch);
-        SDL_SetTextureBlendMode(result, allOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    if (!direct) {
+      copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+      if (copy.texture) {
+        SDL_UpdateTexture(copy.texture, nullptr, to->pixels, to->pitch);
+        SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      } else {
+        ok = false;
       }
     }
   }
   if (from) SDL_FreeSurface(from);
   if (to) SDL_FreeSurface(to);
-  if (result) scaled_.emplace(key, ScaledCopy{result, frames_, allOpaque});
-  opaque = allOpaque;
-  return result;
+  if (!ok) return nullptr;
+  copy.lastUsed = frames_;
+  return &scaled_.emplace(key, std::move(copy)).first->second;
+}
+
+void SdlRenderer::BlitDirect(const ScaledCopy& copy, int x, int y, const SDL_Rect* clip, uint32_t* target, int pitch) {
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + copy.width, width_), y1 = std::min(y + copy.height, height_);
+  if (clip) {
+    x0 = std::max(x0, clip->x), y0 = std::max(y0, clip->y);
+    x1 = std::min(x1, clip->x + clip->w), y1 = std::min(y1, clip->y + clip->h);
+  }
+  if (x0 >= x1 || y0 >= y1) return;
+  const size_t n = static_cast<size_t>(x1 - x0);
+  for (int row = y0; row < y1; ++row) {
+    uint32_t* d = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target) + static_cast<ptrdiff_t>(row) * pitch) + x0;
+    const uint32_t* s = copy.pixels.data() + static_cast<size_t>(row - y) * static_cast<size_t>(copy.width) + (x0 - x);
+    if (copy.opaque) {
+      std::memcpy(d, s, n * 4);
+      continue;
+    }
+    // Premultiplied "over", two channels at a time and without branches, so the compiler vectorises it
+    // (the division by 255 is exact for all byte values).
+    uint32_t* __restrict out = d;
+    const uint32_t* __restrict in = s;
+    for (size_t i = 0; i < n; ++i) {
+      const uint32_t src = in[i];
+      const uint32_t dst = out[i];
+      const uint32_t inv = 255 - (src >> 24);
+      uint32_t rb = (dst & 0x00FF00FFu) * inv;
+      uint32_t ag = ((dst >> 8) & 0x00FF00FFu) * inv;
+      rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+      ag = (ag + 0x00800080u + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+      out[i] = src + (rb | ag);
+    }
+  }
 }
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
@@ -202,12 +249,19 @@ void SdlRenderer::Submit(const DrawList& list, Color clear) {
         const SDL_Rect* from = &src;
         const SDL_Rect whole{0, 0, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
         const bool white = cmd.color.R8() == 255 && cmd.color.G8() == 255 && cmd.color.B8() == 255 && cmd.color.A8() == 255;
-        if (software_ && flip == 0 && (whole.w != src.w || whole.h != src.h || !white) && whole.w > 0 && whole.h > 0 &&
-            whole.w * whole.h <= 2048 * 2048) {
+        int pitch = 0;
+        uint32_t* direct = software_ ? DirectPixels(pitch) : nullptr;
+        if (software_ && flip == 0 && (direct || whole.w != src.w || whole.h != src.h || !white) && whole.w > 0 &&
+            whole.h > 0 && whole.w * whole.h <= 2048 * 2048) {
           const int area[4] = {src.x, src.y, src.w, src.h};
-          bool opaque = false;
-          if (SDL_Texture* copy = Prepared(*cmd.texture, area, whole.w, whole.h, cmd.color, opaque)) {
-            SDL_RenderCopyF(renderer_, copy, &whole, &dst);
+          if (const ScaledCopy* copy = Prepared(*cmd.texture, area, whole.w, whole.h, cmd.color, direct != nullptr)) {
+            if (direct) {
+              SDL_RenderFlush(renderer_);
+              BlitDirect(*copy, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                         clipOn ? &clipRect : nullptr, direct, pitch);
+            } else {
+              SDL_RenderCopyF(renderer_, copy->texture, &whole, &dst);
+            }
             continue;
           }
         }
@@ -249,7 +303,7 @@ void SdlRenderer::Submit(const DrawList& list, Color clear) {
     });
     std::erase_if(scaled_, [&](auto& entry) {
       if (frames_ - entry.second.lastUsed < 120) return false;
-      SDL_DestroyTexture(entry.second.texture);
+      if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
       return true;
     });
   }
@@ -271,6 +325,12 @@ OffscreenRenderer::~OffscreenRenderer() {
   Attach(nullptr, 0, 0);
   if (software_) SDL_DestroyRenderer(software_);
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+uint32_t* OffscreenRenderer::DirectPixels(int& pitch) {
+  if (!surface_) return nullptr;
+  pitch = surface_->pitch;
+  return static_cast<uint32_t*>(surface_->pixels);
 }
 
 Color OffscreenRenderer::PixelAt(int x, int y) const {

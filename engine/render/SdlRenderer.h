@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -29,23 +30,33 @@ class SdlRenderer : public Renderer {
   void Attach(SDL_Renderer* renderer, int width, int height);
   void Submit(const DrawList& list, Color clear) override;
   virtual void Present() {}
+  // A software target's pixels (ARGB8888), drawn into directly for plain copies; nullptr otherwise.
+  virtual uint32_t* DirectPixels(int& pitch) {
+    (void)pitch;
+    return nullptr;
+  }
 
  private:
   SDL_Texture* Upload(const Texture& texture);
   // Software renderers: the picture scaled to the size it is drawn at and tinted with its colour, made
   // once; SDL's software blitters are many times slower when they scale or tint as they copy.
-  SDL_Texture* Prepared(const Texture& texture, const int src[4], int width, int height, Color color, bool& opaque);
+  struct ScaledCopy {
+    SDL_Texture* texture = nullptr;   // for SDL's blitters
+    std::vector<uint32_t> pixels;     // premultiplied, for direct drawing
+    int width = 0;
+    int height = 0;
+    int64_t lastUsed = 0;
+    bool opaque = false;
+  };
+  const ScaledCopy* Prepared(const Texture& texture, const int src[4], int width, int height, Color color, bool direct);
+  // Draws a premultiplied copy at (x, y) (pixels from the top left) inside `clip`.
+  void BlitDirect(const ScaledCopy& copy, int x, int y, const SDL_Rect* clip, uint32_t* target, int pitch);
   void ReleaseTextures();
 
   struct Uploaded {
     std::weak_ptr<Texture> owner;
     SDL_Texture* texture = nullptr;
     uint32_t version = 0;
-    bool opaque = false;
-  };
-  struct ScaledCopy {
-    SDL_Texture* texture = nullptr;
-    int64_t lastUsed = 0;
     bool opaque = false;
   };
   SDL_Renderer* renderer_ = nullptr;
@@ -71,6 +82,9 @@ class OffscreenRenderer : public SdlRenderer {
   // The pixel at a screen point (pixels from the lower left).
   Color PixelAt(int x, int y) const;
   bool SavePng(const std::string& path, std::string& error) const;
+
+ protected:
+  uint32_t* DirectPixels(int& pitch) override;
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -22,6 +22,11 @@ class WorldRenderer : public Renderable {
 
   void Bind(Fields& f) override;
 
+ protected:
+  // Subclasses that add to these call them.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::string sortingLayer_ = "Default";
   int layerIndex_ = SortingLayers::Index("Default");

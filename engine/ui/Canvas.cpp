@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Registry.h"
+#include "engine/ui/UiIndex.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -75,8 +76,14 @@ void Canvas::FitToScreen() {
   if (now.x != position.x || now.y != position.y) rect->SetPosition({position.x, position.y, now.z});
 }
 
-void Canvas::OnEnable() { Registry<Canvas>::Add(this); }
-void Canvas::OnDisable() { Registry<Canvas>::Remove(this); }
+void Canvas::OnEnable() {
+  Registry<Canvas>::Add(this);
+  UiIndex::Add(this);
+}
+void Canvas::OnDisable() {
+  Registry<Canvas>::Remove(this);
+  UiIndex::Remove(this);
+}
 
 void Canvas::FitAll(Scene& scene) {
   const std::vector<Canvas*> canvases = Registry<Canvas>::All();

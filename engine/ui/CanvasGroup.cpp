@@ -2,10 +2,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/ui/UiIndex.h"
 
 namespace engine {
 
 SKY_REGISTER_COMPONENT(CanvasGroup);
+
+void CanvasGroup::OnEnable() { UiIndex::Add(this); }
+void CanvasGroup::OnDisable() { UiIndex::Remove(this); }
 
 void CanvasGroup::Bind(Fields& f) {
   f.Value("alpha", alpha);

@@ -19,6 +19,10 @@ class CanvasGroup : public Behavior {
   float GetAlpha() const { return alpha; }
   void SetAlpha(float a) { alpha = a; }
   void Bind(Fields& f) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

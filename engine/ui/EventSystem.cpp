@@ -19,6 +19,15 @@ std::function<void(H&)> Call(void (H::*method)(PointerEventData&), PointerEventD
 
 }  // namespace
 
+EventSystem::Queued EventSystem::QueuedPointer(Kind kind, int pointerId, Vector2 position, PointerButton button) {
+  Queued q;
+  q.kind = kind;
+  q.pointerId = pointerId;
+  q.position = position;
+  q.button = button;
+  return q;
+}
+
 EventSystem* EventSystem::Current() {
   Engine* engine = Engine::TryCurrent();
   return engine ? engine->GetService<EventSystem>() : nullptr;
@@ -26,34 +35,38 @@ EventSystem* EventSystem::Current() {
 
 void EventSystem::InjectPointerDown(int pointerId, Vector2 position, PointerButton button) {
   std::lock_guard lock(mutex_);
-  queue_.push_back({Kind::Down, pointerId, position, button});
+  queue_.push_back(QueuedPointer(Kind::Down, pointerId, position, button));
 }
 
 void EventSystem::InjectPointerMove(int pointerId, Vector2 position) {
   std::lock_guard lock(mutex_);
-  queue_.push_back({Kind::Move, pointerId, position});
+  queue_.push_back(QueuedPointer(Kind::Move, pointerId, position, PointerButton::Left));
 }
 
 void EventSystem::InjectPointerUp(int pointerId, Vector2 position, PointerButton button) {
   std::lock_guard lock(mutex_);
-  queue_.push_back({Kind::Up, pointerId, position, button});
+  queue_.push_back(QueuedPointer(Kind::Up, pointerId, position, button));
 }
 
 void EventSystem::InjectScroll(int pointerId, Vector2 position, Vector2 wheel) {
   std::lock_guard lock(mutex_);
-  queue_.push_back({Kind::Scroll, pointerId, position, PointerButton::Left, wheel});
+  Queued q = QueuedPointer(Kind::Scroll, pointerId, position, PointerButton::Left);
+  q.wheel = wheel;
+  queue_.push_back(std::move(q));
 }
 
 void EventSystem::InjectText(std::string utf8) {
   std::lock_guard lock(mutex_);
-  Queued q{Kind::Text};
+  Queued q;
+  q.kind = Kind::Text;
   q.text = std::move(utf8);
   queue_.push_back(std::move(q));
 }
 
 void EventSystem::InjectEditKey(EditKey key) {
   std::lock_guard lock(mutex_);
-  Queued q{Kind::Key};
+  Queued q;
+  q.kind = Kind::Key;
   q.key = key;
   queue_.push_back(std::move(q));
 }
@@ -295,7 +308,7 @@ void EventSystem::ProcessInput() {
         Down(Data(e.pointerId, e.button), e.position);
         break;
       case Kind::Move:
-        Move(pointers_.try_emplace(e.pointerId, PointerEventData{e.pointerId}).first->second, e.position);
+        Move(Data(e.pointerId, Pointer(e.pointerId) ? Pointer(e.pointerId)->button : PointerButton::Left), e.position);
         break;
       case Kind::Up:
         Up(Data(e.pointerId, e.button), e.position);

@@ -57,7 +57,7 @@ class EventSystem : public EngineService {
  private:
   enum class Kind { Down, Move, Up, Scroll, Text, Key };
   struct Queued {
-    Kind kind;
+    Kind kind = Kind::Move;
     int pointerId = 0;
     Vector2 position;
     PointerButton button = PointerButton::Left;
@@ -66,6 +66,7 @@ class EventSystem : public EngineService {
     EditKey key = EditKey::Return;
   };
 
+  static Queued QueuedPointer(Kind kind, int pointerId, Vector2 position, PointerButton button);
   void Refresh();
   RaycastResult Hit(Vector2 screen) const;
   void HandleEnterExit(PointerEventData& data, SceneObject* entered);

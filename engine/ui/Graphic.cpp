@@ -3,11 +3,15 @@
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiIndex.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
 
 UiRect* Graphic::Rect() const { return dynamic_cast<UiRect*>(&GetTransform()); }
+
+void Graphic::OnEnable() { UiIndex::Add(this); }
+void Graphic::OnDisable() { UiIndex::Remove(this); }
 
 void Graphic::OnCreate() {
   if (!Rect()) GetObject().AddComponent<UiRect>();

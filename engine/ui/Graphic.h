@@ -35,6 +35,9 @@ class Graphic : public Renderable {
 
  protected:
   void OnCreate() override;
+  // Subclasses that add to these call them.
+  void OnEnable() override;
+  void OnDisable() override;
   Color DrawColor() const { return color_ * tint_; }
   // The texture as the material draws it.
   const Texture* Shaded(const Texture* texture) const;

@@ -35,6 +35,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::OnEnable() {
+  WorldRenderer::OnEnable();
   if (playOnAwake) Play();
 }
 

@@ -10,6 +10,10 @@ class RectMask : public Behavior {
 
  public:
   void Bind(Fields& f) override { (void)f; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

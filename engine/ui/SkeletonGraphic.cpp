@@ -73,6 +73,7 @@ void SkeletonGraphic::ClearTracks() {
 }
 
 void SkeletonGraphic::OnEnable() {
+  Graphic::OnEnable();
   if (!started_ && !startingAnimation_.empty()) SetAnimation(0, startingAnimation_, startingLoop_);
 }
 
