@@ -12,12 +12,12 @@
 #include "engine/app/HeadlessDriver.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
 
   engine::Engine engine;
   engine.AddService(std::make_unique<engine::EventSystem>());
-  engine.AddService(std::make_unique<engine::AudioService>(
-      window ? engine::OpenAudioBackend() : std::make_unique<engine::NullAudioBackend>()));
+  engine.AddService(std::make_unique<engine::AudioService>(window ? engine::OpenAudioBackend()
+                                                                  : std::make_unique<engine::NullAudioBackend>()));
   engine::OffscreenRenderer* offscreen = nullptr;
   if (!options->screenshot.empty()) {
     const engine::Screen& screen = engine.GetScreen();

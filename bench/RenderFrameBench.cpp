@@ -1,7 +1,6 @@
 // An offscreen frame of a full screen of 300 images and 100 texts, unchanged between frames
 // (budget: under 4 ms). Also the frame's build alone (layout, sorting), which pointer input repeats.
 #include <benchmark/benchmark.h>
-
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"

@@ -22,11 +22,7 @@ AudioClipRef AudioService::LoadClip(std::string_view path) {
   if (auto it = clips_.find(key); it != clips_.end()) return it->second;
   Resources& resources = Engine::Current().GetResources();
   std::optional<std::vector<uint8_t>> bytes;
-  if (Resources::IsSafePath(key)) {
-    if (auto file = resources.Resolve(key, {".wav", ".ogg", ".mp3"}, false)) {
-      bytes = resources.LoadBytes(file->lexically_relative(resources.Root()).generic_string());
-    }
-  }
+  if (resources.Exists(key, {".wav", ".ogg", ".mp3"})) bytes = resources.LoadBytes(key, {".wav", ".ogg", ".mp3"});
   if (!bytes) {
     if (reportedMissing_.insert(key).second) Log::Errorf("sound not found: \"{}\"", key);
     return nullptr;

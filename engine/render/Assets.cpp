@@ -22,13 +22,9 @@ TextureRef Assets::LoadPicture(std::string_view path) {
     if (auto it = madeTextures_.find(key); it != madeTextures_.end()) return it->second.lock();
     return nullptr;
   }
-  Engine& engine = Engine::Current();
+  Resources& resources = Engine::Current().GetResources();
   std::optional<std::vector<uint8_t>> bytes;
-  if (Resources::IsSafePath(key)) {
-    if (auto file = engine.GetResources().Resolve(key, {".svg", ".png"}, false)) {
-      bytes = engine.GetResources().LoadBytes(file->lexically_relative(engine.GetResources().Root()).generic_string());
-    }
-  }
+  if (resources.Exists(key, {".svg", ".png"})) bytes = resources.LoadBytes(key, {".svg", ".png"});
   if (!bytes) {
     if (reportedMissing_.insert(key).second) Log::Errorf("sprite not found: \"{}\"", key);
     return nullptr;
@@ -103,16 +99,14 @@ void Assets::Render() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(lines_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kLineKeepFrames; });
-  std::erase_if(madeSprites_, [&](const auto& entry) {
+  // Names of pictures made in code are forgotten with the pictures.
+  const auto gone = [&](const auto& entry) {
     if (!entry.second.expired()) return false;
     std::erase_if(madeNames_, [&](const auto& n) { return n.second == entry.first; });
     return true;
-  });
-  std::erase_if(madeTextures_, [&](const auto& entry) {
-    if (!entry.second.expired()) return false;
-    std::erase_if(madeNames_, [&](const auto& n) { return n.second == entry.first; });
-    return true;
-  });
+  };
+  std::erase_if(madeSprites_, gone);
+  std::erase_if(madeTextures_, gone);
 }
 
 }  // namespace engine

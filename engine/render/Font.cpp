@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -82,8 +84,8 @@ float Font::Advance(char32_t ch) {
   if (it != advances_.end()) return it->second;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   float value = 0.0f;
-  if (TTF_GlyphMetrics32(static_cast<TTF_Font*>(ttf_), static_cast<Uint32>(ch), &minx, &maxx, &miny, &maxy,
-                         &advance) == 0) {
+  if (TTF_GlyphMetrics32(static_cast<TTF_Font*>(ttf_), static_cast<Uint32>(ch), &minx, &maxx, &miny, &maxy, &advance) ==
+      0) {
     value = static_cast<float>(advance);
   }
   advances_.emplace(ch, value);
@@ -93,7 +95,8 @@ float Font::Advance(char32_t ch) {
 TextureRef Font::Rasterize(std::string_view utf8) {
   if (utf8.empty()) return nullptr;
   const std::string text(utf8);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(ttf_), text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(ttf_), text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
@@ -111,18 +114,30 @@ TextureRef Font::Rasterize(std::string_view utf8) {
 }
 
 FontLibrary::FontLibrary() {
-  if (!TTF_WasInit() && TTF_Init() != 0) Log::Errorf("font engine failed to start: {}", TTF_GetError());
+  // SDL2_ttf counts its users: every library (one per engine) starts and stops it once.
+  started_ = TTF_Init() == 0;
+  if (!started_) Log::Errorf("font engine failed to start: {}", TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
   fonts_.clear();
-  // SDL2_ttf counts its users; one quit per init.
-  if (TTF_WasInit()) TTF_Quit();
+  if (started_) TTF_Quit();
 }
 
 std::string FontLibrary::FindFamily(const std::string& family) {
+  // Fonts do not come and go while the game runs: each family is looked up once per process.
+  static std::mutex mutex;
+  static std::map<std::string, std::string> found;
+  std::lock_guard lock(mutex);
+  if (auto it = found.find(family); it != found.end()) return it->second;
   std::string result;
-  if (!FcInit()) return result;
+  static const bool ready = [] {
+    if (!FcInit()) return false;
+    // fontconfig keeps its configuration until told to let go.
+    std::atexit([] { FcFini(); });
+    return true;
+  }();
+  if (!ready) return result;
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
   if (!pattern) return result;
   FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
@@ -134,12 +149,14 @@ std::string FontLibrary::FindFamily(const std::string& family) {
     FcLangSet* langs = nullptr;
     const bool hasFile = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
     // fontconfig always answers something; only a face that really covers Chinese will do.
-    const bool coversChinese = FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-                               FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh-cn")) != FcLangDifferentLang;
+    const bool coversChinese =
+        FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
+        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh-cn")) != FcLangDifferentLang;
     if (hasFile && coversChinese) result = reinterpret_cast<const char*>(file);
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
+  found[family] = result;
   return result;
 }
 
@@ -195,7 +212,7 @@ Font* FontLibrary::Get(std::string_view face, int pixelSize) {
   }
   const std::string key = file + "#" + std::to_string(pixelSize);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-  TTF_Font* ttf = TTF_OpenFont(file.c_str(), pixelSize);
+  TTF_Font* ttf = started_ ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
   if (!ttf) {
     report(fmt::format("font file \"{}\" cannot be opened: {}", file, TTF_GetError()));
     return nullptr;

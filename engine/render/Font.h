@@ -60,6 +60,7 @@ class FontLibrary {
  private:
   std::string ResolveFace(std::string_view face);
 
+  bool started_ = false;
   std::string defaultFile_;
   bool defaultResolved_ = false;
   std::unordered_map<std::string, std::string> faceFiles_;

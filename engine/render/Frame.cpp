@@ -13,8 +13,8 @@
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/UiIndex.h"
 #include "engine/ui/Registry.h"
+#include "engine/ui/UiIndex.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -73,7 +73,8 @@ class Builder {
       }
       for (WorldRenderer* world : info->worlds) {
         if (item) {
-          NewItem(item->view, world->SortingLayerIndex(), world->sortingOrder)->entries.push_back(WorldEntry(world, item->view));
+          NewItem(item->view, world->SortingLayerIndex(), world->sortingOrder)
+              ->entries.push_back(WorldEntry(world, item->view));
         } else {
           for (size_t v = 1; v < views_.size(); ++v) {
             NewItem(static_cast<int>(v), world->SortingLayerIndex(), world->sortingOrder)
@@ -145,7 +146,8 @@ void Frame::Build(Scene& scene) {
   for (Camera* c : Registry<Camera>::All()) {
     if (c->IsAlive() && &c->GetObject().GetScene() == &scene) cameras.push_back(c);
   }
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   std::vector<int> ranks{static_cast<int>(cameras.size())};
   for (size_t i = 0; i < cameras.size(); ++i) {
     views_.push_back({cameras[i], cameras[i]->WorldToScreenMatrix()});

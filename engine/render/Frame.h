@@ -25,7 +25,7 @@ struct FrameEntry {
   bool hasClip = false;
   Rect clip;  // screen pixels
   float alpha = 1.0f;
-  bool raycast = false;       // a UI graphic that catches pointer rays
+  bool raycast = false;      // a UI graphic that catches pointer rays
   bool interactable = true;  // no transparency group above turns interaction off
 };
 

@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -70,10 +69,9 @@ bool IsOpaque(const Texture& texture) {
 
 const SdlRenderer::ScaledCopy* SdlRenderer::Prepared(const Texture& texture, const int src[4], int width, int height,
                                                      Color color, bool direct) {
-  const std::string key = fmt::format("{}:{}:{},{},{},{}:{}x{}:{:08x}", texture.Id(), texture.Version(), src[0], src[1],
-                                      src[2], src[3], width, height,
-                                      (uint32_t{color.R8()} << 24) | (uint32_t{color.G8()} << 16) |
-                                          (uint32_t{color.B8()} << 8) | color.A8());
+  const std::string key = fmt::format(
+      "{}:{}:{},{},{},{}:{}x{}:{:08x}", texture.Id(), texture.Version(), src[0], src[1], src[2], src[3], width, height,
+      (uint32_t{color.R8()} << 24) | (uint32_t{color.G8()} << 16) | (uint32_t{color.B8()} << 8) | color.A8());
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     it->second.lastUsed = frames_;
@@ -106,7 +104,8 @@ const SdlRenderer::ScaledCopy* SdlRenderer::Prepared(const Texture& texture, con
     copy.opaque = true;
     if (direct) copy.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch);
+      auto* row =
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch);
       for (int x = 0; x < width; ++x) {
         const uint32_t p = row[x];
         const uint32_t pa = ((p >> 24) * a + 127) / 255;
@@ -148,7 +147,8 @@ void SdlRenderer::BlitDirect(const ScaledCopy& copy, int x, int y, const SDL_Rec
   if (x0 >= x1 || y0 >= y1) return;
   const size_t n = static_cast<size_t>(x1 - x0);
   for (int row = y0; row < y1; ++row) {
-    uint32_t* d = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target) + static_cast<ptrdiff_t>(row) * pitch) + x0;
+    uint32_t* d =
+        reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target) + static_cast<ptrdiff_t>(row) * pitch) + x0;
     const uint32_t* s = copy.pixels.data() + static_cast<size_t>(row - y) * static_cast<size_t>(copy.width) + (x0 - x);
     if (copy.opaque) {
       std::memcpy(d, s, n * 4);
@@ -181,8 +181,8 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     }
     return it->second.texture;
   }
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                     texture.Height());
   if (!t) {
     Log::Errorf("texture \"{}\" cannot be uploaded: {}", texture.Name(), SDL_GetError());
     return nullptr;
@@ -248,7 +248,8 @@ void SdlRenderer::Submit(const DrawList& list, Color clear) {
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         const SDL_Rect* from = &src;
         const SDL_Rect whole{0, 0, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-        const bool white = cmd.color.R8() == 255 && cmd.color.G8() == 255 && cmd.color.B8() == 255 && cmd.color.A8() == 255;
+        const bool white =
+            cmd.color.R8() == 255 && cmd.color.G8() == 255 && cmd.color.B8() == 255 && cmd.color.A8() == 255;
         int pitch = 0;
         uint32_t* direct = software_ ? DirectPixels(pitch) : nullptr;
         if (software_ && flip == 0 && (direct || whole.w != src.w || whole.h != src.h || !white) && whole.w > 0 &&
@@ -335,7 +336,8 @@ uint32_t* OffscreenRenderer::DirectPixels(int& pitch) {
 
 Color OffscreenRenderer::PixelAt(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-  const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(surface_->pitch);
+  const auto* row = static_cast<const uint8_t*>(surface_->pixels) +
+                    static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(surface_->pitch);
   uint32_t argb = 0;
   std::memcpy(&argb, row + static_cast<size_t>(x) * 4, 4);
   return Color::FromBytes(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb),

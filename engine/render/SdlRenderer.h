@@ -41,8 +41,8 @@ class SdlRenderer : public Renderer {
   // Software renderers: the picture scaled to the size it is drawn at and tinted with its colour, made
   // once; SDL's software blitters are many times slower when they scale or tint as they copy.
   struct ScaledCopy {
-    SDL_Texture* texture = nullptr;   // for SDL's blitters
-    std::vector<uint32_t> pixels;     // premultiplied, for direct drawing
+    SDL_Texture* texture = nullptr;  // for SDL's blitters
+    std::vector<uint32_t> pixels;    // premultiplied, for direct drawing
     int width = 0;
     int height = 0;
     int64_t lastUsed = 0;

@@ -38,9 +38,7 @@ void from_json(const Json& j, SpriteRef& sprite) {
   sprite = Assets::Get().LoadSprite(j.get<std::string>());
 }
 
-void to_json(Json& j, const TextureRef& texture) {
-  j = texture ? Json(Assets::Get().NameOf(texture)) : Json(nullptr);
-}
+void to_json(Json& j, const TextureRef& texture) { j = texture ? Json(Assets::Get().NameOf(texture)) : Json(nullptr); }
 
 void from_json(const Json& j, TextureRef& texture) {
   if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {

@@ -15,8 +15,8 @@ namespace engine {
 SKY_REGISTER_COMPONENT(Animator);
 
 void to_json(Json& j, const Animator::State& s) {
-  j = Json{{"name", s.name}, {"length", s.length}, {"loop", s.loop}, {"next", s.next}, {"trigger", s.trigger},
-           {"frames", s.frames}};
+  j = Json{{"name", s.name}, {"length", s.length},   {"loop", s.loop},
+           {"next", s.next}, {"trigger", s.trigger}, {"frames", s.frames}};
 }
 
 void from_json(const Json& j, Animator::State& s) {
@@ -114,7 +114,8 @@ void Animator::Update() {
   const int endsNow = static_cast<int>(std::floor(time_ / before.length));
   if (endsNow > endsBefore && (before.loop || endsBefore == 0)) {
     onStateEnd.Invoke(before.name);
-    if (!before.loop && !before.next.empty() && current_ >= 0 && states_[static_cast<size_t>(current_)].name == before.name) {
+    if (!before.loop && !before.next.empty() && current_ >= 0 &&
+        states_[static_cast<size_t>(current_)].name == before.name) {
       const float overshoot = time_ - before.length;
       Play(before.next);
       if (const State* next = Find(before.next)) time_ = std::min(overshoot, next->length * 0.999f);

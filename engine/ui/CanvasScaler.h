@@ -27,8 +27,8 @@ class CanvasScaler : public Component {
   void Bind(Fields& f) override;
 };
 
-NLOHMANN_JSON_SERIALIZE_ENUM(CanvasScaler::ScaleMode, {{CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
-                                                       {CanvasScaler::ScaleMode::ScaleWithScreenSize,
-                                                        "ScaleWithScreenSize"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(CanvasScaler::ScaleMode,
+                             {{CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+                              {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}})
 
 }  // namespace engine

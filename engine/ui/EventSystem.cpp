@@ -249,7 +249,8 @@ void EventSystem::Move(PointerEventData& data, Vector2 position) {
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
   }
-  ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(), PointerEventKind::Drag, Call(&IDragHandler::OnDrag, data));
+  ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(), PointerEventKind::Drag,
+                                       Call(&IDragHandler::OnDrag, data));
 }
 
 void EventSystem::Up(PointerEventData& data, Vector2 position) {

@@ -9,7 +9,18 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag, Drop, Scroll };
+enum class EventTriggerType {
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  BeginDrag,
+  Drag,
+  EndDrag,
+  Drop,
+  Scroll
+};
 
 // Pointer events bound to calls: in view files ("onPointerClick": [{"target": "", "method":
 // "OnClicked"}], a bound method taking `const PointerEventData&` receives the event) or at run time

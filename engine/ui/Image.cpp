@@ -157,8 +157,8 @@ void Image::DrawFilled(DrawContext& context, const Affine2D& world, engine::Rect
   angles.push_back(sweep);
   std::sort(angles.begin(), angles.end());
   auto vertex = [&](Vector2 n) {
-    return DrawVertex{{r.x + n.x * r.width, r.y + n.y * r.height}, {uv.x + n.x * uv.width, uv.y + n.y * uv.height},
-                      color};
+    return DrawVertex{
+        {r.x + n.x * r.width, r.y + n.y * r.height}, {uv.x + n.x * uv.width, uv.y + n.y * uv.height}, color};
   };
   std::vector<DrawVertex> vertices;
   for (size_t i = 0; i + 1 < angles.size(); ++i) {

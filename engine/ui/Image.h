@@ -48,7 +48,8 @@ class Image : public Graphic {
   void Bind(Fields& f) override;
 
  private:
-  void DrawFilled(DrawContext& context, const Affine2D& world, engine::Rect rect, const Texture* texture, engine::Rect uv);
+  void DrawFilled(DrawContext& context, const Affine2D& world, engine::Rect rect, const Texture* texture,
+                  engine::Rect uv);
 
   SpriteRef sprite_;
   SpriteRef overrideSprite_;

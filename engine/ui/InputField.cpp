@@ -70,7 +70,8 @@ std::string InputField::Filter(const std::string& text, size_t room) const {
 void InputField::Apply(std::string text, bool notify) {
   // A limit applies to text set in code too.
   std::vector<std::string> chars = Characters(text);
-  if (characterLimit > 0 && chars.size() > static_cast<size_t>(characterLimit)) chars.resize(static_cast<size_t>(characterLimit));
+  if (characterLimit > 0 && chars.size() > static_cast<size_t>(characterLimit))
+    chars.resize(static_cast<size_t>(characterLimit));
   text = Join(chars);
   const bool changed = text != text_;
   text_ = std::move(text);

@@ -87,31 +87,23 @@ std::vector<LayoutGroup::Child> LayoutGroup::Children() {
   return out;
 }
 
-float LayoutGroup::MinSize(int axis) {
+float LayoutGroup::Total(int axis, bool preferred) {
   const auto children = Children();
   const int main = IsVertical() ? 1 : 0;
-  float total = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+  const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
   float sum = 0, biggest = 0;
   for (const Child& c : children) {
-    sum += c.min[axis];
-    biggest = std::max(biggest, c.min[axis]);
+    const float size = preferred ? c.preferred[axis] : c.min[axis];
+    sum += size;
+    biggest = std::max(biggest, size);
   }
-  if (axis == main) return total + sum + spacing * static_cast<float>(std::max<size_t>(children.size(), 1) - 1);
-  return total + biggest;
+  // Along the group's direction the children add up, across it the biggest one counts.
+  if (axis == main) return pad + sum + spacing * static_cast<float>(std::max<size_t>(children.size(), 1) - 1);
+  return pad + biggest;
 }
 
-float LayoutGroup::PreferredSize(int axis) {
-  const auto children = Children();
-  const int main = IsVertical() ? 1 : 0;
-  float total = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
-  float sum = 0, biggest = 0;
-  for (const Child& c : children) {
-    sum += c.preferred[axis];
-    biggest = std::max(biggest, c.preferred[axis]);
-  }
-  if (axis == main) return total + sum + spacing * static_cast<float>(std::max<size_t>(children.size(), 1) - 1);
-  return total + biggest;
-}
+float LayoutGroup::MinSize(int axis) { return Total(axis, false); }
+float LayoutGroup::PreferredSize(int axis) { return Total(axis, true); }
 
 void LayoutGroup::Arrange() {
   auto* self = dynamic_cast<UiRect*>(&GetTransform());
@@ -148,7 +140,8 @@ void LayoutGroup::Arrange() {
   }
   float pos = padStart[main] + std::max(0.0f, available - used) * alignFrom[main];
   for (const Child& c : children) {
-    const float slot = c.min[main] + (c.preferred[main] - c.min[main]) * minToPreferred + c.flexible[main] * perFlexible;
+    const float slot =
+        c.min[main] + (c.preferred[main] - c.min[main]) * minToPreferred + c.flexible[main] * perFlexible;
     const float childSize = control[main] ? slot : At(c.rect->Size(), main);
     SetChildAlong(*c.rect, main, pos + (slot - childSize) * alignFrom[main], childSize);
     pos += slot + spacing;
@@ -157,8 +150,9 @@ void LayoutGroup::Arrange() {
   for (const Child& c : children) {
     float childSize = At(c.rect->Size(), cross);
     if (control[cross]) {
-      childSize = c.flexible[cross] > 0 ? std::max(c.min[cross], availableCross)
-                                        : std::clamp(c.preferred[cross], c.min[cross], std::max(c.min[cross], availableCross));
+      childSize = c.flexible[cross] > 0
+                      ? std::max(c.min[cross], availableCross)
+                      : std::clamp(c.preferred[cross], c.min[cross], std::max(c.min[cross], availableCross));
     }
     SetChildAlong(*c.rect, cross, padStart[cross] + (availableCross - childSize) * alignFrom[cross], childSize);
   }

@@ -51,6 +51,7 @@ class LayoutGroup : public Behavior {
     float min[2], preferred[2], flexible[2];
   };
   std::vector<Child> Children();
+  float Total(int axis, bool preferred);
 };
 
 }  // namespace engine

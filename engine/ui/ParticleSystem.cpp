@@ -68,7 +68,8 @@ void ParticleSystem::Draw(DrawContext& context) {
     Affine2D offset;
     offset.tx = p.position.x;
     offset.ty = p.position.y;
-    context.Quad(world * offset, {-size * 0.5f, -size * 0.5f, size, size}, texture, uv, startColor.WithAlpha(startColor.a * life));
+    context.Quad(world * offset, {-size * 0.5f, -size * 0.5f, size, size}, texture, uv,
+                 startColor.WithAlpha(startColor.a * life));
   }
 }
 

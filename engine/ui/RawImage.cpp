@@ -12,8 +12,8 @@ SKY_REGISTER_COMPONENT(RawImage);
 void RawImage::SetNativeSize() {
   if (!texture_) return;
   if (UiRect* rect = Rect()) {
-    rect->SetSize({static_cast<float>(texture_->Width()) * uvRect.width,
-                   static_cast<float>(texture_->Height()) * uvRect.height});
+    rect->SetSize(
+        {static_cast<float>(texture_->Width()) * uvRect.width, static_cast<float>(texture_->Height()) * uvRect.height});
   }
 }
 

@@ -94,8 +94,8 @@ void ScrollView::SetNormalizedPosition(Vector2 position) {
   if (roomX > 0) move.x = (b.viewMin.x - std::clamp(position.x, 0.0f, 1.0f) * roomX) - b.contentMin.x;
   if (roomY > 0) move.y = (b.viewMin.y - std::clamp(position.y, 0.0f, 1.0f) * roomY) - b.contentMin.y;
   // Viewport units to the content parent's units.
-  const Affine2D toParent = (content->Parent() ? content->Parent()->WorldMatrix().Inverse() : Affine2D{}) *
-                            Viewport()->WorldMatrix();
+  const Affine2D toParent =
+      (content->Parent() ? content->Parent()->WorldMatrix().Inverse() : Affine2D{}) * Viewport()->WorldMatrix();
   const Vector2 d = toParent.ApplyVector(Vector3{move.x, move.y, 0}).XY();
   SetContentPosition(content->AnchoredPosition() + d);
   velocity_ = {};

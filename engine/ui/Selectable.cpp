@@ -12,9 +12,9 @@
 namespace engine {
 
 void to_json(Json& j, const Selectable::ColorBlock& c) {
-  j = Json{{"normalColor", c.normalColor},         {"highlightedColor", c.highlightedColor},
-           {"pressedColor", c.pressedColor},       {"selectedColor", c.selectedColor},
-           {"disabledColor", c.disabledColor},     {"colorMultiplier", c.colorMultiplier},
+  j = Json{{"normalColor", c.normalColor},     {"highlightedColor", c.highlightedColor},
+           {"pressedColor", c.pressedColor},   {"selectedColor", c.selectedColor},
+           {"disabledColor", c.disabledColor}, {"colorMultiplier", c.colorMultiplier},
            {"fadeDuration", c.fadeDuration}};
 }
 

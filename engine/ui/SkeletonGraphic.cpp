@@ -89,7 +89,8 @@ void SkeletonGraphic::Update() {
     e.time += dt;
     if (e.duration <= 0) continue;
     if (e.loop) {
-      if (static_cast<int>(e.time / e.duration) > static_cast<int>(before / e.duration)) completed.push_back(e.animation);
+      if (static_cast<int>(e.time / e.duration) > static_cast<int>(before / e.duration))
+        completed.push_back(e.animation);
     } else if (!e.complete && e.time >= e.duration) {
       e.complete = true;
       completed.push_back(e.animation);

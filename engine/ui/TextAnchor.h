@@ -6,7 +6,17 @@
 namespace engine {
 
 // Where text sits in its rectangle, and where layout groups put their children.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // 0, 0.5 or 1 across (left to right) and up (bottom to top).
 inline Vector2 AnchorFractions(TextAnchor a) {

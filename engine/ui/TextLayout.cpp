@@ -16,13 +16,17 @@ std::optional<Color> NamedColor(std::string_view name) {
     const char* name;
     Color color;
   };
-  static const Named kNames[] = {
-      {"red", Color::FromBytes(255, 0, 0)},      {"green", Color::FromBytes(0, 128, 0)},
-      {"blue", Color::FromBytes(0, 0, 255)},     {"white", Color::White()},
-      {"black", Color::Black()},                 {"yellow", Color::FromBytes(255, 255, 0)},
-      {"orange", Color::FromBytes(255, 165, 0)}, {"grey", Color::FromBytes(128, 128, 128)},
-      {"gray", Color::FromBytes(128, 128, 128)}, {"cyan", Color::FromBytes(0, 255, 255)},
-      {"magenta", Color::FromBytes(255, 0, 255)}};
+  static const Named kNames[] = {{"red", Color::FromBytes(255, 0, 0)},
+                                 {"green", Color::FromBytes(0, 128, 0)},
+                                 {"blue", Color::FromBytes(0, 0, 255)},
+                                 {"white", Color::White()},
+                                 {"black", Color::Black()},
+                                 {"yellow", Color::FromBytes(255, 255, 0)},
+                                 {"orange", Color::FromBytes(255, 165, 0)},
+                                 {"grey", Color::FromBytes(128, 128, 128)},
+                                 {"gray", Color::FromBytes(128, 128, 128)},
+                                 {"cyan", Color::FromBytes(0, 255, 255)},
+                                 {"magenta", Color::FromBytes(255, 0, 255)}};
   for (const Named& n : kNames) {
     if (name == n.name) return n.color;
   }

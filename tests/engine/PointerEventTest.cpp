@@ -87,8 +87,8 @@ std::string Box(const char* name, float x, float y, float w, float h, const std:
 }
 
 std::string Canvas(const std::string& children, const std::string& extra = "") {
-  return R"({"name": "Canvas", "components": [{"type": "UiRect"}, {"type": "Canvas")" + extra +
-         R"(}], "children": [)" + children + "]}";
+  return R"({"name": "Canvas", "components": [{"type": "UiRect"}, {"type": "Canvas")" + extra + R"(}], "children": [)" +
+         children + "]}";
 }
 
 const std::string kProbe = R"(, {"type": "PointerProbe"})";
@@ -158,8 +158,9 @@ TEST_F(PointerEventTest, RaysFindTheTopmostTargetAndPassThroughOthers) {
     Tap({20, 20}, 0);
     const auto events = Events();
     if (c.clicked) {
-      EXPECT_THAT(events, ::testing::Contains(std::string(c.clicked) + ".Click(0,over " +
-                                              (std::string(c.what).find("child") != std::string::npos ? "Icon" : c.clicked) + ")"));
+      EXPECT_THAT(events, ::testing::Contains(
+                              std::string(c.clicked) + ".Click(0,over " +
+                              (std::string(c.what).find("child") != std::string::npos ? "Icon" : c.clicked) + ")"));
     } else {
       EXPECT_THAT(events, IsEmpty());
     }
@@ -196,15 +197,15 @@ TEST_F(PointerEventTest, TwoPointersKeepTheirOwnDrags) {
   events_->InjectPointerMove(1, {350, 400});
   events_->InjectPointerUp(1, {350, 400});
   Step();
-  EXPECT_THAT(Events(), ElementsAre("A.Down(0,over A)", "B.Down(1,over B)", "A.BeginDrag(0)", "A.Drag(0)",
-                                    "B.BeginDrag(1)", "B.Drag(1)", "A.Up", "A.EndDrag(0)", "B.Drag(1)", "B.Up",
-                                    "B.EndDrag(1)"));
+  EXPECT_THAT(Events(),
+              ElementsAre("A.Down(0,over A)", "B.Down(1,over B)", "A.BeginDrag(0)", "A.Drag(0)", "B.BeginDrag(1)",
+                          "B.Drag(1)", "A.Up", "A.EndDrag(0)", "B.Drag(1)", "B.Up", "B.EndDrag(1)"));
 }
 
 TEST_F(PointerEventTest, DragOfAnotherObjectCancelsThePress) {
   // The press lands on a child that only clicks; the drag belongs to the parent.
-  View(Canvas(Box("List", 0, 0, 300, 300, kProbe,
-                  Box("Row", 0, 0, 300, 50, R"(, {"type": "PointerProbe", "drags": false})"))));
+  View(Canvas(
+      Box("List", 0, 0, 300, 300, kProbe, Box("Row", 0, 0, 300, 50, R"(, {"type": "PointerProbe", "drags": false})"))));
   events_->InjectPointerDown(0, {20, 20});
   events_->InjectPointerMove(0, {20, 120});
   events_->InjectPointerUp(0, {20, 120});
@@ -260,8 +261,8 @@ TEST_F(PointerEventTest, ButtonsClickOnlyWhenInteractableAndWithTheLeftButton) {
 }
 
 TEST_F(PointerEventTest, ButtonStatesTintTheTargetGraphic) {
-  View(Canvas(Box("Btn", 0, 0, 100, 100,
-                  R"(, {"type": "Button", "colors": {"pressedColor": "#808080", "fadeDuration": 0}})")));
+  View(Canvas(
+      Box("Btn", 0, 0, 100, 100, R"(, {"type": "Button", "colors": {"pressedColor": "#808080", "fadeDuration": 0}})")));
   auto* button = GetScene().Find("Canvas/Btn")->GetComponent<engine::Button>();
   auto* image = GetScene().Find("Canvas/Btn")->GetComponent<engine::Image>();
   events_->InjectPointerDown(0, {50, 50});
@@ -284,11 +285,12 @@ TEST_F(PointerEventTest, EventTriggersTakeFileBindingsAndRunTimeListeners) {
   trigger.AddListener(engine::EventTriggerType::PointerClick, [&](const engine::PointerEventData& d) {
     seen.push_back(d.button == PointerButton::Right ? "right" : "left");
   });
-  trigger.AddListener(engine::EventTriggerType::PointerDown, [&](const engine::PointerEventData&) { seen.push_back("down"); });
+  trigger.AddListener(engine::EventTriggerType::PointerDown,
+                      [&](const engine::PointerEventData&) { seen.push_back("down"); });
   Tap({30, 40}, -2, PointerButton::Right);
   EXPECT_THAT(seen, ElementsAre("down", "right"));
-  EXPECT_THAT(Events(), ElementsAre("Target.Down(-2,right,over Target)", "Target.Up", "Target.Click(-2,right,over Target)",
-                                    "Target.Triggered(30,40)"));
+  EXPECT_THAT(Events(), ElementsAre("Target.Down(-2,right,over Target)", "Target.Up",
+                                    "Target.Click(-2,right,over Target)", "Target.Triggered(30,40)"));
 }
 
 TEST_F(PointerEventTest, CameraCanvasesReportThePressCameraForWorldPoints) {

@@ -59,8 +59,8 @@ TEST_F(RenderTest, DrawOrderFollowsSortingLayerOrderAndHierarchy) {
   const std::vector<Case> cases = {
       {"later sibling on top", Canvas(Box("A", 0, 0, 100, 100, "#ff0000") + "," + Box("B", 0, 0, 100, 100, "#0000ff")),
        kBlue},
-      {"child on top of its parent", Canvas(Box("A", 0, 0, 100, 100, "#ff0000", "", Box("B", 0, 0, 100, 100, "#0000ff"))),
-       kBlue},
+      {"child on top of its parent",
+       Canvas(Box("A", 0, 0, 100, 100, "#ff0000", "", Box("B", 0, 0, 100, 100, "#0000ff"))), kBlue},
       {"higher sorting order on top, whatever the scene order",
        "[" + Canvas(Box("A", 0, 0, 100, 100, "#ff0000"), R"(, "sortingOrder": 5)") + "," +
            Canvas(Box("B", 0, 0, 100, 100, "#0000ff"), R"(, "sortingOrder": 2)") + "]",
@@ -93,11 +93,12 @@ TEST_F(RenderTest, MaskClipsItsChildrenToItsRect) {
 }
 
 TEST_F(RenderTest, GroupAlphaMultipliesItsGraphics) {
-  View(Canvas(Box("Back", 0, 0, 100, 100, "#0000ff") +
-              R"(,{"name": "Group", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+  View(Canvas(
+      Box("Back", 0, 0, 100, 100, "#0000ff") +
+      R"(,{"name": "Group", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                                        {"type": "CanvasGroup", "alpha": 0.5}],
                    "children": [)" +
-              Box("Front", 0, 0, 100, 100, "#ff0000", R"(, "color": "#ff000080")") + "]}"));
+      Box("Front", 0, 0, 100, 100, "#ff0000", R"(, "color": "#ff000080")") + "]}"));
   Step();
   // Red at 0.5 (group) x 0.5 (its own alpha) over blue.
   const Color p = Pixel(50, 50);

@@ -25,7 +25,9 @@ using ::testing::ElementsAre;
 
 class WidgetsTest : public skytest::UiFixture {
  protected:
-  engine::UiRect* Rect(const char* path) { return dynamic_cast<engine::UiRect*>(&GetScene().Find(path)->GetTransform()); }
+  engine::UiRect* Rect(const char* path) {
+    return dynamic_cast<engine::UiRect*>(&GetScene().Find(path)->GetTransform());
+  }
 };
 
 const char* kCanvas = R"({"name": "Canvas", "components": [{"type": "UiRect"}, {"type": "Canvas"}], "children": [)";
