@@ -24,12 +24,14 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Options::Usage() {
-  return "usage: skyhull [--headless] [--frames N | --seconds S] [--fps N] [--data-dir DIR] [--help]\n"
+  return "usage: skyhull [--headless] [--frames N | --seconds S] [--fps N] [--screenshot FILE] [--data-dir DIR]\n"
+         "               [--help]\n"
          "  (no option)      open the game window\n"
          "  --headless       run without a window, at a fixed frame step\n"
          "  --frames N       headless: run N frames, then quit\n"
          "  --seconds S      headless: run S seconds of game time, then quit\n"
          "  --fps N          headless frame rate (default 60)\n"
+         "  --screenshot F   headless: draw the frame after the run and write it to the PNG file F\n"
          "  --data-dir DIR   where the settings store and the game's files live\n"
          "  --help           show this text\n";
 }
@@ -73,6 +75,13 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         return std::nullopt;
       }
       o.fps = n;
+    } else if (a == "--screenshot") {
+      const std::string* v = value("--screenshot");
+      if (!v || v->empty()) {
+        if (error.empty()) error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
+      o.screenshot = *v;
     } else if (a == "--data-dir") {
       const std::string* v = value("--data-dir");
       if (!v || v->empty()) {
@@ -84,6 +93,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
       error = "unknown option: " + a;
       return std::nullopt;
     }
+  }
+  if (!o.screenshot.empty() && !o.headless) {
+    error = "--screenshot needs --headless";
+    return std::nullopt;
   }
   if (o.frames && o.seconds) {
     error = "--frames and --seconds cannot be used together";

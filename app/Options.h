@@ -12,7 +12,8 @@ struct Options {
   std::optional<int64_t> frames;
   std::optional<double> seconds;
   int fps = 60;
-  std::string dataDir;  // empty: the user's data directory
+  std::string dataDir;     // empty: the user's data directory
+  std::string screenshot;  // headless: write the last frame to this PNG file
 
   // Parses argv; on a bad option answers nullopt with `error` set.
   static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);

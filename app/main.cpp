@@ -10,6 +10,8 @@
 #include "app/Options.h"
 #include "engine/app/DesktopWindow.h"
 #include "engine/app/HeadlessDriver.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,6 +20,9 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/platform/WebViewObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "host/SimulatedHost.h"
 
 namespace {
@@ -93,6 +98,17 @@ int main(int argc, char** argv) {
   auto simulatedHost = std::make_shared<host::SimulatedHost>(std::move(hostConfig));
   engine::JavaBridge::SetBackend(simulatedHost);
 
+  engine.AddService(std::make_unique<engine::EventSystem>());
+  engine.AddService(std::make_unique<engine::AudioService>(window ? engine::OpenAudioBackend()
+                                                                  : std::make_unique<engine::NullAudioBackend>()));
+  engine::OffscreenRenderer* offscreen = nullptr;
+  if (!options->screenshot.empty()) {
+    const engine::Screen& screen = engine.GetScreen();
+    offscreen = engine.AddService(std::make_unique<engine::OffscreenRenderer>(screen.width, screen.height));
+    offscreen->SetDrawEveryFrame(false);  // only the frame after the run is drawn
+  } else if (!window) {
+    engine.AddService(std::make_unique<engine::NullRenderer>());
+  }
   if (!engine.GetScene().LoadScene("Scenes/Main")) return 1;
 
   if (window) {
@@ -103,6 +119,16 @@ int main(int argc, char** argv) {
       driver.RunSeconds(*options->seconds);
     } else {
       driver.RunFrames(options->frames.value_or(1));
+    }
+    if (offscreen) {
+      std::string saveError;
+      offscreen->DrawFrame();
+      if (!offscreen->Ok() || !offscreen->SavePng(options->screenshot, saveError)) {
+        std::fprintf(stderr, "skyhull: cannot write the screenshot %s: %s\n", options->screenshot.c_str(),
+                     saveError.c_str());
+        engine.Quit();
+        return 1;
+      }
     }
   }
   engine.Quit();

@@ -7,8 +7,29 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
+
+namespace {
+
+// Draws into the window at the reference size; SDL scales and letter-boxes it.
+class WindowRenderer : public SdlRenderer {
+ public:
+  explicit WindowRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RenderSetLogicalSize(renderer_, DesktopWindow::kScreenWidth, DesktopWindow::kScreenHeight);
+    Attach(renderer_, DesktopWindow::kScreenWidth, DesktopWindow::kScreenHeight);
+  }
+
+ protected:
+  void Present() override { SDL_RenderPresent(renderer_); }
+
+ private:
+  SDL_Renderer* renderer_;
+};
+
+}  // namespace
 
 struct DesktopWindow::Impl {
   SDL_Window* window = nullptr;
@@ -84,6 +105,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
     error = SDL_GetError();
     return nullptr;
   }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window->impl_->renderer = SDL_CreateRenderer(window->impl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!window->impl_->renderer) window->impl_->renderer = SDL_CreateRenderer(window->impl_->window, -1, 0);
   if (!window->impl_->renderer) {
@@ -94,6 +116,26 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
 }
 
 void DesktopWindow::Run(Engine& engine) {
+  engine.GetScreen() = Screen{kScreenWidth, kScreenHeight};
+  engine.AddService(std::make_unique<WindowRenderer>(impl_->renderer));
+  EventSystem* events = engine.GetService<EventSystem>();
+  // Window pixels to screen points: SDL already maps the mouse onto the logical (letter-boxed) size.
+  const auto point = [](int x, int y) {
+    return Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(kScreenHeight - y) - 0.5f};
+  };
+  const auto pointer = [](Uint8 button) {
+    switch (button) {
+      case SDL_BUTTON_RIGHT:
+        return std::pair{-2, PointerButton::Right};
+      case SDL_BUTTON_MIDDLE:
+        return std::pair{-3, PointerButton::Middle};
+      default:
+        return std::pair{-1, PointerButton::Left};
+    }
+  };
+  bool textInput = false;
+  SDL_StopTextInput();
+  Uint32 held = 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!engine.QuitRequested() && !engine.HasQuit()) {
@@ -104,9 +146,54 @@ void DesktopWindow::Run(Engine& engine) {
           engine.RequestQuit();
           break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-          if (!event.key.repeat)
-            engine.GetInput().InjectKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+        case SDL_KEYUP: {
+          const SDL_Keycode key = event.key.keysym.sym;
+          if (!event.key.repeat) engine.GetInput().InjectKey(ToKeyCode(key), event.type == SDL_KEYDOWN);
+          if (events && textInput && event.type == SDL_KEYDOWN) {
+            if (key == SDLK_BACKSPACE) events->InjectEditKey(EditKey::Backspace);
+            if (key == SDLK_DELETE) events->InjectEditKey(EditKey::Delete);
+            if (key == SDLK_LEFT) events->InjectEditKey(EditKey::Left);
+            if (key == SDLK_RIGHT) events->InjectEditKey(EditKey::Right);
+            if (key == SDLK_HOME) events->InjectEditKey(EditKey::Home);
+            if (key == SDLK_END) events->InjectEditKey(EditKey::End);
+            if (key == SDLK_RETURN || key == SDLK_KP_ENTER) events->InjectEditKey(EditKey::Return);
+          }
+          break;
+        }
+        case SDL_TEXTINPUT:
+          if (events) events->InjectText(event.text.text);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (events) {
+            const auto [id, button] = pointer(event.button.button);
+            const Vector2 p = point(event.button.x, event.button.y);
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+              held |= SDL_BUTTON(event.button.button);
+              events->InjectPointerDown(id, p, button);
+            } else {
+              held &= ~SDL_BUTTON(event.button.button);
+              events->InjectPointerUp(id, p, button);
+            }
+          }
+          break;
+        case SDL_MOUSEMOTION:
+          if (events) {
+            const Vector2 p = point(event.motion.x, event.motion.y);
+            events->InjectPointerMove(-1, p);
+            if (held & SDL_BUTTON(SDL_BUTTON_RIGHT)) events->InjectPointerMove(-2, p);
+            if (held & SDL_BUTTON(SDL_BUTTON_MIDDLE)) events->InjectPointerMove(-3, p);
+          }
+          break;
+        case SDL_MOUSEWHEEL:
+          if (events) {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            float lx = 0, ly = 0;
+            SDL_RenderWindowToLogical(impl_->renderer, x, y, &lx, &ly);
+            events->InjectScroll(-1, point(static_cast<int>(lx), static_cast<int>(ly)),
+                                 {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+          }
           break;
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetAppPaused(true);
@@ -122,9 +209,16 @@ void DesktopWindow::Run(Engine& engine) {
     const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
     engine.Tick(dt);
-    SDL_SetRenderDrawColor(impl_->renderer, 12, 16, 40, 255);
-    SDL_RenderClear(impl_->renderer);
-    SDL_RenderPresent(impl_->renderer);
+    // The platform's text input (and its input method) runs only while a field wants typing.
+    const bool wants = events && events->WantsTextInput();
+    if (wants != textInput) {
+      textInput = wants;
+      if (wants) {
+        SDL_StartTextInput();
+      } else {
+        SDL_StopTextInput();
+      }
+    }
   }
 }
 

@@ -38,6 +38,12 @@ Engine::~Engine() {
   gCurrent = previous_;
 }
 
+// By index: a hook may add a service (the asset cache is created on first use).
+template <class Fn>
+void Engine::ForEachService(Fn&& fn) {
+  for (size_t i = 0; i < services_.size(); ++i) fn(*services_[i]);
+}
+
 Engine& Engine::Current() {
   if (!gCurrent) {
     Log::Error("no engine is running");
@@ -52,24 +58,24 @@ void Engine::Tick(float rawDeltaSeconds) {
   if (quit_) return;
   time_.BeginFrame(rawDeltaSeconds);
   queue_.Drain();
-  for (auto& s : services_) s->PollNetwork();
+  ForEachService([&](EngineService& s) { s.PollNetwork(); });
   input_.BeginFrame();
-  for (auto& s : services_) s->ProcessInput();
+  ForEachService([&](EngineService& s) { s.ProcessInput(); });
   scene_->RunPendingStarts();
   scene_->RunUpdates();
   scheduler_->Step();
   scene_->RunDelayedDestroys(time_.TimeSinceStart());
   tweens_->Step(time_.DeltaTime());
-  for (auto& s : services_) s->Flush();
+  ForEachService([&](EngineService& s) { s.Flush(); });
   settings_->Save();
   scene_->FreeDead();
-  for (auto& s : services_) s->Render();
+  ForEachService([&](EngineService& s) { s.Render(); });
 }
 
 void Engine::SetAppPaused(bool paused) {
   if (quit_) return;
   scene_->BroadcastAppPause(paused);
-  for (auto& s : services_) s->OnAppPause(paused);
+  ForEachService([&](EngineService& s) { s.OnAppPause(paused); });
   if (paused) settings_->Save();
 }
 
@@ -80,14 +86,14 @@ void Engine::SetSettings(std::shared_ptr<SettingsStore> settings) {
 void Engine::SetAppFocus(bool focused) {
   if (quit_) return;
   scene_->BroadcastAppFocus(focused);
-  for (auto& s : services_) s->OnAppFocus(focused);
+  ForEachService([&](EngineService& s) { s.OnAppFocus(focused); });
 }
 
 void Engine::Quit() {
   if (quit_) return;
   quit_ = true;
   scene_->BroadcastAppQuit();
-  for (auto& s : services_) s->OnQuit();
+  ForEachService([&](EngineService& s) { s.OnQuit(); });
   settings_->Save();
   scene_->DestroyAll();
   tweens_->KillAll();

@@ -89,6 +89,9 @@ class Engine {
   bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
  private:
+  template <class Fn>
+  void ForEachService(Fn&& fn);
+
   std::shared_ptr<Clock> clock_;
   std::shared_ptr<Random> random_;
   std::shared_ptr<SettingsStore> settings_;

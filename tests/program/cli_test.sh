@@ -26,6 +26,9 @@ check headless-frames 0 "" -- "$bin" --headless --frames 10 --data-dir "$data"
 check headless-seconds 0 "" -- "$bin" --headless --seconds 0.5 --data-dir "$data"
 check bad-option 2 "unknown option" -- "$bin" --bogus
 check bad-frames 2 "--frames" -- "$bin" --headless --frames ten
+check screenshot 0 "" -- "$bin" --headless --frames 2 --screenshot "$data/shot.png" --data-dir "$data"
+if [ -s "$data/shot.png" ]; then echo "ok   screenshot-file"; else echo "FAIL screenshot-file missing"; fail=1; fi
+check screenshot-needs-headless 2 "needs --headless" -- "$bin" --screenshot "$data/x.png"
 check no-display 1 "no display" -- env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --data-dir "$data"
 if [ -d "$data" ]; then
   mode=$(stat -c %a "$data")
