@@ -1,5 +1,5 @@
-// The HTTP client's outcomes reach the main thread only: many concurrent loopback requests served by
-// the server's threads, and a promise settled on another thread.
+// The HTTP client's outcomes reach the main thread only: many concurrent loopback requests answered
+// from the server's thread while the client's transfers run, and a promise settled on another thread.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -13,7 +13,7 @@ namespace {
 class HttpClientThreadsTest : public skytest::EngineFixture {
  protected:
   ~HttpClientThreadsTest() override { engine_.reset(); }  // the client's connections close first
-  skytest::LoopbackServer server_;
+  skytest::LoopbackServer server_{true};
 };
 
 TEST_F(HttpClientThreadsTest, ConcurrentRepliesAreDeliveredOnTheMainThread) {

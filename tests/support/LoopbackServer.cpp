@@ -4,7 +4,20 @@
 
 namespace skytest {
 
+namespace {
+
+// Runs each connection on the thread that accepted it.
+class InlineTaskQueue : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> fn) override { fn(); }
+  void shutdown() override {}
+};
+
+}  // namespace
+
 LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) { Listen(); }
+
+LoopbackServer::LoopbackServer(bool serial) : server_(std::make_unique<httplib::Server>()) { Listen(serial); }
 
 LoopbackServer::LoopbackServer(const std::string& certFile, const std::string& keyFile)
     : server_(std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str())), tls_(true) {
@@ -12,10 +25,15 @@ LoopbackServer::LoopbackServer(const std::string& certFile, const std::string& k
   Listen();
 }
 
-void LoopbackServer::Listen() {
-  // Enough workers that every concurrent test connection is served at once.
+void LoopbackServer::Listen(bool serial) {
   server_->set_tcp_nodelay(true);  // no Nagle stall between a reply's header and body writes
-  server_->new_task_queue = [] { return new httplib::ThreadPool(128); };
+  if (serial) {
+    server_->set_keep_alive_max_count(1);  // a kept-alive connection would hold the only thread
+    server_->new_task_queue = [] { return new InlineTaskQueue(); };
+  } else {
+    // Enough workers that every concurrent test connection is served at once.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(128); };
+  }
   // The socket listens once bound, so clients may connect before the accept loop runs.
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("cannot bind a loopback port");

@@ -12,8 +12,11 @@ namespace skytest {
 // constructor until the destructor. Register routes through `Http()` before the first request.
 class LoopbackServer {
  public:
-  // Plain http; with a certificate and key file, https.
+  // Plain http; with a certificate and key file, https. A `serial` server answers one connection at a
+  // time on its listening thread (one request per connection): the thread-sanitizer tests use it, since
+  // Debian's compiled cpp-httplib hands connections between its workers in ways TSan cannot see.
   LoopbackServer();
+  explicit LoopbackServer(bool serial);
   LoopbackServer(const std::string& certFile, const std::string& keyFile);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
@@ -25,7 +28,7 @@ class LoopbackServer {
   std::string Base(const std::string& host = "127.0.0.1") const;
 
  private:
-  void Listen();
+  void Listen(bool serial = false);
   std::unique_ptr<httplib::Server> server_;
   bool tls_ = false;
   int port_ = 0;
