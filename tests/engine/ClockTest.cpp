@@ -1,34 +1,12 @@
 // Calendar fields from the injectable clock, in a fixed zone and under the process's zone rules.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <string>
-
 #include "engine/core/Clock.h"
+#include "tests/support/ScopedTz.h"
 
 namespace {
 
-// Sets the process time zone for one test and restores it afterwards.
-class ScopedTz {
- public:
-  explicit ScopedTz(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old, hadOld_ = true;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTz() {
-    if (hadOld_)
-      setenv("TZ", old_.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::string old_;
-  bool hadOld_ = false;
-};
+using skytest::ScopedTz;
 
 TEST(ClockTest, FixedOffsetZoneRoundTripsAcrossMidnightAndYearEnd) {
   engine::ManualClock clock(0, 8 * 3600);

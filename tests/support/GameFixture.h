@@ -17,17 +17,14 @@ namespace skytest {
 // reset before and after the test.
 class GameFixture : public EngineFixture {
  protected:
-  GameFixture() {
-    SingletonRegistry::ResetAll();
-    engine_.reset();
-    engine::EngineConfig config;
-    config.clock = clock_;
-    config.random = random_;
-    config.settings = store_;
-    config.resourceRoot = resources_.Path();
-    engine_ = std::make_unique<engine::Engine>(std::move(config));
-  }
+  GameFixture() { BuildEngine(); }
   ~GameFixture() override { SingletonRegistry::ResetAll(); }
+
+  // Builds the engine anew around `clock` (for instance one that follows the process's TZ rules).
+  void UseClock(std::shared_ptr<engine::ManualClock> clock) {
+    clock_ = std::move(clock);
+    BuildEngine();
+  }
 
   // Writes a resource file, `path` relative to the resource root and with its extension.
   void WriteResource(std::string_view path, std::string_view text) {
@@ -38,6 +35,18 @@ class GameFixture : public EngineFixture {
 
   TempDir resources_;
   std::shared_ptr<engine::MemorySettingsStore> store_ = std::make_shared<engine::MemorySettingsStore>();
+
+ private:
+  void BuildEngine() {
+    SingletonRegistry::ResetAll();
+    engine_.reset();
+    engine::EngineConfig config;
+    config.clock = clock_;
+    config.random = random_;
+    config.settings = store_;
+    config.resourceRoot = resources_.Path();
+    engine_ = std::make_unique<engine::Engine>(std::move(config));
+  }
 };
 
 }  // namespace skytest
