@@ -85,7 +85,9 @@ TEST_F(RouterTest, OnlyHttpsAndLoopbackPagesOpenAndNoAddressIsLogged) {
       EXPECT_EQ(log_.Count(engine::LogLevel::Warning, "RouterMangager.OpenURL: refused a page that is not https"), 1);
     }
     EXPECT_FALSE(log_.Contains(c.private_)) << log_.Text();
-    if (*c.url) EXPECT_FALSE(log_.Contains(c.url)) << log_.Text();
+    if (*c.url) {
+      EXPECT_FALSE(log_.Contains(c.url)) << log_.Text();
+    }
   }
 }
 
