@@ -98,7 +98,8 @@ void ToastOverlay::Present(const std::string& text) {
   if (!root_) Build();
   root_->SetActive(true);
   text_->SetText(text);
-  // Width from the unwrapped line (a pixel to spare, so it does not wrap), then the height of its lines at that width.
+  // The width of the unwrapped line (with a pixel to spare, so that it does not wrap), then the height
+  // of its lines at that width.
   const float width = std::min(std::ceil(text_->PreferredWidth()) + 2.0f, kMaxTextWidth);
   panel_->SetSizeDelta({width + 2 * kPadX, panel_->SizeDelta().y});
   panel_->SetSizeDelta({width + 2 * kPadX, std::max(kMinHeight, text_->PreferredHeight() + 2 * kPadY)});
