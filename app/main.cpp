@@ -23,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ToastOverlay.h"
 #include "host/SimulatedHost.h"
 
 namespace {
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
   engine::JavaBridge::SetBackend(simulatedHost);
 
   engine.AddService(std::make_unique<engine::EventSystem>());
+  // The host's system toasts show in the game window (and in screenshots).
+  auto* toasts = engine.AddService(std::make_unique<engine::ToastOverlay>());
+  simulatedHost->Toasts().SetPresenter([toasts](const std::string& text) { toasts->Show(text); });
   engine.AddService(std::make_unique<engine::AudioService>(window ? engine::OpenAudioBackend()
                                                                   : std::make_unique<engine::NullAudioBackend>()));
   engine::OffscreenRenderer* offscreen = nullptr;
@@ -133,6 +137,7 @@ int main(int argc, char** argv) {
   }
   engine.Quit();
   simulatedHost->Shutdown();  // its callbacks feed the engine's queue
+  simulatedHost->Toasts().SetPresenter(nullptr);
   engine::JavaBridge::SetBackend(nullptr);
   engine::WebViewObject::SetExternalOpener(nullptr);
   return 0;

@@ -43,12 +43,13 @@ void WebViewObject::LoadURL(const std::string& url) {
   const std::string shown = parsed ? parsed->ForLog() : "<bad address>";
   calls_.push_back("LoadURL(" + shown + ")");
   if (!parsed || (parsed->scheme != "https" && !(parsed->scheme == "http" && parsed->IsLoopback()))) {
-    Log::Warningf("web view: refusing to load {}", shown);
+    Log::Warning("web view: refused a page that is not https");
     return;
   }
   url_ = url;
   openedExternally_ = false;
-  Log::Infof("web view: showing {}", shown);
+  // Only the host: a path or query may carry a token.
+  Log::Infof("web view: showing a page of {}", parsed->host);
   std::shared_ptr<ExternalUrlOpener> opener;
   {
     std::lock_guard lock(gOpenerMutex);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -79,9 +80,13 @@ void ShooterDataManager::InitData() {
   }
   giftboxDataDic_ = BuildBands<GiftboxData, WrapGiftboxData>(getDict<GiftboxData>());
   bigGiftboxDataDic_ = BuildBands<AdgiftboxData, WrapBigGiftBoxData>(getDict<AdgiftboxData>());
-  for (const SoundData& row : getDictWithStringId<SoundData>()) {
+  // The clips are filled in here, once, through the table's own rows; afterwards rows are read-only.
+  for (const auto& entry : _dictStaticDataWithStringId.at(tablePathWithStringId.at(typeid(SoundData)))->Entries()) {
+    auto& row = static_cast<SoundData&>(*entry.row);
     // A clip name that would leave "Sound/" is refused (and logged); the row stays, without a clip.
-    ResourceManage::TablePath("Sound/", row.FileName);
+    if (auto path = ResourceManage::TablePath("Sound/", row.FileName)) {
+      row.audioClip = engine::AudioService::Get().LoadClip(*path);
+    }
     soundDatas_.push_back(&row);
   }
   skillDatas_ = IndexByPair(getDict<SkillData>(), [](const SkillData& r) { return Key{r.SkillId, r.Level}; });

@@ -8,21 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "game/framework/singleton/SingletonRegistry.h"
 
 SKY_REGISTER_COMPONENT(PoolManager);
 
 void PoolManager::Bind(engine::Fields& f) { f.Refs("poolObjects", poolObjects); }
 
-void PoolManager::OnCreate() {
-  engine::Scene& scene = GetObject().GetScene();
-  if (PoolManager* other = instance_.Get(); other && other != this) {
-    scene.Destroy(&GetObject());
-    return;
-  }
-  instance_ = this;
-  SingletonRegistry::Add(&ResetInstance);
-  scene.DontDestroyOnLoad(&GetObject());
+void PoolManager::OnInstanceCreate() {
   for (const auto& ref : poolObjects) {
     BasePoolObject* poolObject = ref.Get();
     if (!poolObject) {

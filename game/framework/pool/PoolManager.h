@@ -4,23 +4,21 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Behavior.h"
 #include "engine/core/Ref.h"
 #include "game/framework/pool/BasePoolObject.h"
 #include "game/framework/pool/Pool.h"
+#include "game/framework/singleton/KeptMonoSingleton.h"
 
 // Recycles the battle's and the board's objects so that the battle creates none while it runs. Each
 // template of `poolObjects` fills the pool of its `poolId` (0 monsters, 1 board ships, 3 bullets,
 // 4 coin drops, 5 gift boxes, 6 damage numbers, 7 life bars, 8 explosions, 9 bullet impacts); idle
 // objects wait, inactive, under the manager's child number `group`. One manager lives across scene
 // loads; a second one destroys itself.
-class PoolManager : public engine::Behavior {
+class PoolManager : public KeptMonoSingleton<PoolManager> {
   SKY_COMPONENT(PoolManager)
 
  public:
   std::vector<engine::Ref<BasePoolObject>> poolObjects;
-
-  static PoolManager* Instance() { return instance_.Get(); }
 
   // An idle object of the pool, active, after its OnSpawn ran. Throws std::out_of_range for an id
   // without a pool (a scene configuration error).
@@ -38,11 +36,8 @@ class PoolManager : public engine::Behavior {
   void Bind(engine::Fields& f) override;
 
  protected:
-  void OnCreate() override;
+  void OnInstanceCreate() override;
 
  private:
-  static void ResetInstance() { instance_.Reset(); }
-
   std::unordered_map<int, std::unique_ptr<Pool>> _poolDic;
-  static inline engine::Ref<PoolManager> instance_;
 };

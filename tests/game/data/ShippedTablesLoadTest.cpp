@@ -35,6 +35,7 @@ TEST_F(ShippedTablesLoadTest, EveryTableLoadsWithoutErrorsAndQueriesAnswer) {
   EXPECT_NE(data.GetGiftBoxBattleship(), nullptr);
   EXPECT_NE(data.GetBigGiftBoxBattleship(), nullptr);
   EXPECT_FALSE(data.GetSoundList().empty());
+  for (const SoundData* sound : data.GetSoundList()) EXPECT_NE(sound->audioClip, nullptr) << sound->Id;
   EXPECT_NE(data.getDictData<BattleshipData>(10050), nullptr);
   EXPECT_NE(data.getDictData<MonsterData>(data.monsterByTypeDic().begin()->second.front()->Id), nullptr);
   EXPECT_FALSE(TextManager::Instance().GetTextById("CoinNoEnough").empty());

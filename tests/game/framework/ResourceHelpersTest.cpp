@@ -6,6 +6,7 @@
 #include "game/framework/resource/HierarchyExtensions.h"
 #include "game/framework/resource/InstanceManage.h"
 #include "game/framework/resource/ResourceManage.h"
+#include "game/framework/resource/StaticResourceManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -70,6 +71,16 @@ TEST_F(ResourceHelpersTest, TheCoroutineHostIsPublishedWhenInstanceManageStarts)
   EXPECT_EQ(CoroutineHelper::Instance(), nullptr);  // empty before the start
   Step();
   EXPECT_EQ(CoroutineHelper::Instance(), host);
+}
+
+TEST_F(ResourceHelpersTest, TheSharedGreyMaterialComesFromTheScene) {
+  ASSERT_TRUE(GetScene().LoadSceneJson(engine::Json::parse(R"({"objects": [{"name": "StaticResourceManager",
+      "components": [{"type": "StaticResourceManager", "uiGrayMaterial": "Grey"}]}]})"),
+                                       "Scenes/Test"))
+      << log_.Text();
+  ASSERT_NE(StaticResourceManager::Instance(), nullptr);
+  ASSERT_NE(StaticResourceManager::Instance()->uiGrayMaterial, nullptr);
+  EXPECT_TRUE(StaticResourceManager::Instance()->uiGrayMaterial->grey);
 }
 
 }  // namespace

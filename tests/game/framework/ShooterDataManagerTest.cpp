@@ -201,11 +201,18 @@ TEST_F(ShooterDataManagerTest, AMissingTableStopsTheLoad) {
   EXPECT_FALSE(ShooterDataManager::HasInstance());
 }
 
-TEST_F(ShooterDataManagerTest, SoundsKeepTheirOrderAndRefuseNamesOutsideTheSoundFolder) {
-  std::vector<std::string> ids;
-  for (const SoundData* row : Data().GetSoundList()) ids.push_back(row->Id);
+TEST_F(ShooterDataManagerTest, SoundsKeepTheirOrderAndLoadTheirClipsFromTheSoundFolderOnly) {
+  WriteResource("Sound/shot.wav", "RIFF");
+  WriteResource("buy.wav", "RIFF");  // where "../../buy" would lead from a deeper folder
+  std::vector<std::string> ids, clips;
+  for (const SoundData* row : Data().GetSoundList()) {
+    ids.push_back(row->Id);
+    clips.push_back(row->audioClip ? row->audioClip->Name() : "none");
+  }
   EXPECT_EQ(ids, (std::vector<std::string>{"shot", "buy", "button"}));
+  EXPECT_EQ(clips, (std::vector<std::string>{"Sound/shot", "none", "none"}));
   EXPECT_EQ(log_.Count(engine::LogLevel::Error, "refused the resource name \"../../buy\" under \"Sound/\""), 1);
+  EXPECT_EQ(log_.Count(engine::LogLevel::Error, "sound not found: \"Sound/ui/button\""), 1);
 }
 
 TEST_F(ShooterDataManagerTest, TextsByIdAreExactAndAMissingIdIsEmpty) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioClip.h"
 #include "game/framework/data/StaticData.h"
 #include "game/framework/data/TableColumns.h"
 
@@ -14,6 +15,8 @@ struct SoundData : StaticData {
   std::string FileName;
   bool Cycle = false;
   int Loud = 0;
+  // The loaded clip, filled when the tables load (not a column); none when the file is missing.
+  engine::AudioClipRef audioClip;
 
   void Bind(TableColumns& c) {
     c.String("Id", Id);
