@@ -229,6 +229,10 @@ void SdlRenderer::Submit(const DrawList& list, Color clear) {
         const float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
         const SDL_FRect dst{x0, h - y1, x1 - x0, y1 - y0};
         if (dst.w <= 0 || dst.h <= 0) continue;
+        // Whole-pixel edges, each rounded on its own, so that quads sharing an edge (the slices of a
+        // nine-slice picture) meet without a gap or an overlap.
+        const long px0 = std::lround(dst.x), px1 = std::lround(dst.x + dst.w);
+        const long py0 = std::lround(dst.y), py1 = std::lround(dst.y + dst.h);
         if (!texture) {
           SDL_SetRenderDrawBlendMode(renderer_, cmd.color.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
           SDL_SetRenderDrawColor(renderer_, cmd.color.R8(), cmd.color.G8(), cmd.color.B8(), cmd.color.A8());
@@ -247,7 +251,9 @@ void SdlRenderer::Submit(const DrawList& list, Color clear) {
         const bool flipY = (c[3].y < c[0].y) != (v1 < v0);
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         const SDL_Rect* from = &src;
-        const SDL_Rect whole{0, 0, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+        const SDL_Rect whole{0, 0, static_cast<int>(px1 - px0), static_cast<int>(py1 - py0)};
+        const SDL_FRect snapped{static_cast<float>(px0), static_cast<float>(py0), static_cast<float>(px1 - px0),
+                                static_cast<float>(py1 - py0)};
         const bool white =
             cmd.color.R8() == 255 && cmd.color.G8() == 255 && cmd.color.B8() == 255 && cmd.color.A8() == 255;
         int pitch = 0;
@@ -258,10 +264,10 @@ void SdlRenderer::Submit(const DrawList& list, Color clear) {
           if (const ScaledCopy* copy = Prepared(*cmd.texture, area, whole.w, whole.h, cmd.color, direct != nullptr)) {
             if (direct) {
               SDL_RenderFlush(renderer_);
-              BlitDirect(*copy, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                         clipOn ? &clipRect : nullptr, direct, pitch);
+              BlitDirect(*copy, static_cast<int>(px0), static_cast<int>(py0), clipOn ? &clipRect : nullptr, direct,
+                         pitch);
             } else {
-              SDL_RenderCopyF(renderer_, copy->texture, &whole, &dst);
+              SDL_RenderCopyF(renderer_, copy->texture, &whole, &snapped);
             }
             continue;
           }

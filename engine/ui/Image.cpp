@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -67,6 +68,10 @@ void Image::Draw(DrawContext& context) {
     } else {
       context.Quad(world, r, nullptr, {0, 0, 1, 1}, DrawColor());
     }
+    return;
+  }
+  if (type == Type::Sliced && !border.IsZero()) {
+    DrawSliced(context, world, r, *sprite, Shaded(sprite->GetTexture().get()));
     return;
   }
   if (preserveAspect && sprite->Size().x > 0 && sprite->Size().y > 0) {
@@ -170,6 +175,47 @@ void Image::DrawFilled(DrawContext& context, const Affine2D& world, engine::Rect
   context.Triangles(world, vertices, texture);
 }
 
+void Image::DrawSliced(DrawContext& context, const Affine2D& world, engine::Rect r, const Sprite& sprite,
+                       const Texture* texture) {
+  const Vector2 size = sprite.Size();
+  if (size.x <= 0.0f || size.y <= 0.0f) return;
+  // Borders larger than the sprite are clamped to it; borders larger than the rectangle shrink in
+  // proportion, so the corners still meet.
+  float left = std::min(border.left, size.x), right = std::min(border.right, size.x - left);
+  float bottom = std::min(border.bottom, size.y), top = std::min(border.top, size.y - bottom);
+  const float fitX = left + right > r.width ? r.width / (left + right) : 1.0f;
+  const float fitY = bottom + top > r.height ? r.height / (bottom + top) : 1.0f;
+  const float xs[4] = {r.XMin(), r.XMin() + left * fitX, r.XMax() - right * fitX, r.XMax()};
+  const float ys[4] = {r.YMin(), r.YMin() + bottom * fitY, r.YMax() - top * fitY, r.YMax()};
+  const engine::Rect uv = sprite.UvRect();
+  const float us[4] = {uv.XMin(), uv.XMin() + uv.width * left / size.x, uv.XMax() - uv.width * right / size.x,
+                       uv.XMax()};
+  const float vs[4] = {uv.YMin(), uv.YMin() + uv.height * bottom / size.y, uv.YMax() - uv.height * top / size.y,
+                       uv.YMax()};
+  const Color color = DrawColor();
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const float w = xs[col + 1] - xs[col], h = ys[row + 1] - ys[row];
+      if (w <= 0.0f || h <= 0.0f) continue;
+      context.Quad(world, {xs[col], ys[row], w, h}, texture,
+                   {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, color);
+    }
+  }
+}
+
+void to_json(Json& j, const Image::Border& b) { j = Json::array({b.left, b.top, b.right, b.bottom}); }
+
+void from_json(const Json& j, Image::Border& b) {
+  if (!j.is_array() || j.size() != 4) throw std::runtime_error("border must be [left, top, right, bottom]");
+  float v[4];
+  for (size_t i = 0; i < 4; ++i) {
+    if (!j[i].is_number()) throw std::runtime_error("border values must be numbers");
+    v[i] = j[i].get<float>();
+    if (!(v[i] >= 0.0f)) throw std::runtime_error("border values must not be negative");
+  }
+  b = {v[0], v[1], v[2], v[3]};
+}
+
 void Image::Bind(Fields& f) {
   Graphic::Bind(f);
   if (f.IsReading()) {
@@ -185,6 +231,7 @@ void Image::Bind(Fields& f) {
   f.Value("fillOrigin", fillOrigin);
   f.Value("fillClockwise", fillClockwise);
   f.Value("preserveAspect", preserveAspect);
+  f.Value("border", border);
   float amount = fillAmount_;
   f.Value("fillAmount", amount);
   if (f.IsReading()) SetFillAmount(amount);

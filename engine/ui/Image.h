@@ -13,11 +13,23 @@ namespace engine {
 // `Filled` images show part of the sprite: `fillAmount` 0..1 of it, horizontally or vertically from
 // `fillOrigin`, or as a turning wedge (radial 90, 180 or 360 degrees about a corner, an edge's middle
 // or the centre).
+// `Sliced` images are nine-slice pictures: `border` gives the widths, in sprite pixels, of the left,
+// top, right and bottom borders (the order of the art catalogue: "border": [L, T, R, B]). The corners
+// keep their size, the edges stretch along their side and the middle both ways; in a rectangle smaller
+// than the borders, the borders shrink in proportion. A three-slice strip is a border of [L, 0, R, 0].
 class Image : public Graphic {
   SKY_COMPONENT(Image)
 
  public:
-  enum class Type { Simple, Filled };
+  enum class Type { Simple, Filled, Sliced };
+  // Nine-slice border widths in sprite pixels.
+  struct Border {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    bool IsZero() const { return left <= 0.0f && top <= 0.0f && right <= 0.0f && bottom <= 0.0f; }
+  };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
   // Origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial90 0 lower left, 1 upper
   // left, 2 upper right, 3 lower right; Radial180 0 bottom, 1 left, 2 top, 3 right; Radial360 0 bottom,
@@ -38,6 +50,7 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  Border border;
   float GetFillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
 
@@ -50,6 +63,8 @@ class Image : public Graphic {
  private:
   void DrawFilled(DrawContext& context, const Affine2D& world, engine::Rect rect, const Texture* texture,
                   engine::Rect uv);
+  void DrawSliced(DrawContext& context, const Affine2D& world, engine::Rect rect, const Sprite& sprite,
+                  const Texture* texture);
 
   SpriteRef sprite_;
   SpriteRef overrideSprite_;
@@ -57,7 +72,12 @@ class Image : public Graphic {
   float fillAmount_ = 1.0f;
 };
 
-NLOHMANN_JSON_SERIALIZE_ENUM(Image::Type, {{Image::Type::Simple, "Simple"}, {Image::Type::Filled, "Filled"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(Image::Type, {{Image::Type::Simple, "Simple"},
+                                           {Image::Type::Filled, "Filled"},
+                                           {Image::Type::Sliced, "Sliced"}})
+// [left, top, right, bottom], each at least 0.
+void to_json(Json& j, const Image::Border& b);
+void from_json(const Json& j, Image::Border& b);
 NLOHMANN_JSON_SERIALIZE_ENUM(Image::FillMethod, {{Image::FillMethod::Horizontal, "Horizontal"},
                                                  {Image::FillMethod::Vertical, "Vertical"},
                                                  {Image::FillMethod::Radial90, "Radial90"},

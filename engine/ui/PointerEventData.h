@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
@@ -11,6 +12,9 @@
 namespace engine {
 
 enum class PointerButton { Left, Right, Middle };
+NLOHMANN_JSON_SERIALIZE_ENUM(PointerButton, {{PointerButton::Left, "Left"},
+                                             {PointerButton::Right, "Right"},
+                                             {PointerButton::Middle, "Middle"}})
 
 // What a pointer ray hit: the topmost graphic that catches rays, in its view.
 struct RaycastResult {

@@ -1,0 +1,49 @@
+#include "game/framework/GameController.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "game/framework/data/ABStaticDataManager.h"
+#include "game/framework/data/ShooterDataManager.h"
+#include "game/framework/pool/UpdatePoolObj.h"
+#include "game/framework/resource/GameResourceManager.h"
+#include "game/framework/singleton/SingletonRegistry.h"
+#include "game/framework/state/ShootGameStateManager.h"
+
+SKY_REGISTER_COMPONENT(GameController);
+
+void GameController::Bind(engine::Fields& f) {
+  f.Ref("gameCamera", gameCamera);
+  f.Ref("GameCavans", GameCavans);
+  f.Ref("PlayerBase", PlayerBase);
+}
+
+void GameController::Pause(bool pause) {
+  if (IsPaused != pause) IsPaused = pause;
+}
+
+// The creation sequence: every other object of the scene is created before any of them starts.
+void GameController::OnCreate() {
+  instance = this;
+  SingletonRegistry::Add(&ResetInstance);
+  UpdatePoolObj::SetUpdateList(&UpdateList);
+  ABStaticDataManager::Instance().Init();
+  ShooterDataManager::Instance().Init();
+  GameResourceManager::Instance().Init();
+}
+
+// The start sequence: the home state is entered last.
+void GameController::OnStart() {
+  if (ShootGameStateManager* states = ShootGameStateManager::Instance()) states->InitState();
+}
+
+// The battle step.
+void GameController::Update() {
+  if (IsPaused) return;
+  const float delta = engine::Engine::Current().GetTime().DeltaTime() * static_cast<float>(GameSpeed);
+  UpdateList.Tick(delta);
+}
+
+void GameController::OnDestroy() {
+  if (UpdatePoolObj::GetUpdateList() == &UpdateList) UpdatePoolObj::SetUpdateList(nullptr);
+}

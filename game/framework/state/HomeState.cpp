@@ -1,0 +1,65 @@
+#include "game/framework/state/HomeState.h"
+
+#include <optional>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "game/framework/ui/ActionEnum.h"
+
+namespace {
+
+using Handler = void (HomeState::*)(HomeUIController&, const BoxedValue&);
+
+// The action's value when it is a T; the callers always send one, so anything else is an error.
+template <class T>
+const T* ValueOf(std::string_view action, const BoxedValue& data, std::string_view type) {
+  const T* value = data.As<T>();
+  if (!value) engine::Log::Errorf("{} needs a {}", action, type);
+  return value;
+}
+
+}  // namespace
+
+bool HomeState::OnAction(std::string_view action, const BoxedValue& data) {
+  if (GameStateBase::OnAction(action, data)) return true;
+  static const std::unordered_map<std::string_view, Handler> table = {
+      {ActionEnum::UpdateRedpacketCoin, &HomeState::UpdateRedpacketCoin},
+      {ActionEnum::ShowBossBlood, &HomeState::ShowBossBlood},
+      {ActionEnum::UpdateBossBlood, &HomeState::UpdateBossBlood},
+      {ActionEnum::ShowBossComing, &HomeState::ShowBossComing},
+  };
+  const auto it = table.find(action);
+  if (it == table.end()) return false;
+  if (HomeUIController* view = GameUIController.Get()) {
+    (this->*(it->second))(*view, data);
+  } else {
+    engine::Log::Errorf("{}: the home view is gone", action);
+  }
+  return true;
+}
+
+void HomeState::UpdateRedpacketCoin(HomeUIController& view, const BoxedValue& data) {
+  engine::Log::Info("UpdateRedpacketCoin111");
+  // The count's text, read as a number (the cash-out service sends an int).
+  const std::optional<double> count = data.Number();
+  if (!count) {
+    engine::Log::Errorf("UpdateRedpacketCoin: \"{}\" is not a number", data.Text());
+    return;
+  }
+  view.UpdateRedpacketCoin(static_cast<float>(*count));
+}
+
+void HomeState::ShowBossBlood(HomeUIController& view, const BoxedValue& data) {
+  if (const bool* show = ValueOf<bool>(ActionEnum::ShowBossBlood, data, "bool")) view.ShowBossBlood(*show);
+}
+
+void HomeState::UpdateBossBlood(HomeUIController& view, const BoxedValue& data) {
+  if (const float* fraction = ValueOf<float>(ActionEnum::UpdateBossBlood, data, "float")) {
+    view.UpdateBossBlood(*fraction);
+  }
+}
+
+void HomeState::ShowBossComing(HomeUIController& view, const BoxedValue& data) {
+  (void)data;
+  view.ShowBossComing(kBossComingSeconds);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/framework/dialog/GameUIControllerAbstract.h"
+
+// The home screen: the heads-up display over the battle and the board. The home state calls its
+// update operations when game actions arrive.
+class HomeUIController : public GameUIControllerAbstract {
+  SKY_COMPONENT(HomeUIController)
+
+ public:
+  engine::Ref<engine::Image> UserImage;
+  engine::Ref<engine::Text> UserLevel;
+  engine::Ref<engine::Text> text_level;
+  std::vector<engine::Ref<engine::Image>> img_level_points;
+  engine::Ref<engine::Image> progress_level;
+  engine::Ref<engine::Text> text_coin;
+  engine::Ref<engine::Text> text_diamond;
+  engine::Ref<engine::Text> text_redpacketCoin;
+  engine::Ref<engine::Button> BtnContinueLanding;
+  engine::Ref<engine::SceneObject> BossBloodBar;
+  engine::Ref<engine::Image> BossBloodProgress;
+  engine::Ref<engine::SceneObject> BossComingAnim;
+  engine::Ref<engine::Button> btn_dailyTask;
+  engine::Ref<engine::Button> btn_cow;
+  engine::Ref<engine::Button> btn_freeSpinWheel;
+  std::vector<engine::Ref<engine::SceneObject>> lockDescGo;
+  // Where the coins of a sold ship start from.
+  engine::Ref<engine::Transform> btn_recycle;
+
+  const std::vector<std::string>& actions() const override;
+
+  // `count` red-packet coins shown in yuan (10000 coins to one), at most two decimals: "1.23元".
+  void UpdateRedpacketCoin(float count);
+  void ShowBossBlood(bool show);
+  // `fraction` of the boss's life left, 0..1.
+  void UpdateBossBlood(float fraction);
+  // Shows the boss warning for `seconds`.
+  void ShowBossComing(float seconds);
+  void HideBossComing();
+
+  // The text UpdateRedpacketCoin shows.
+  static std::string RedpacketText(float count);
+
+  void Bind(engine::Fields& f) override;
+};
