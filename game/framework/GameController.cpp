@@ -5,10 +5,13 @@
 #include "engine/core/Fields.h"
 #include "game/framework/data/ABStaticDataManager.h"
 #include "game/framework/data/ShooterDataManager.h"
+#include "game/framework/debug/DebugHelper.h"
+#include "game/framework/persist/ShootGamePersistenDataHelper.h"
 #include "game/framework/pool/UpdatePoolObj.h"
 #include "game/framework/resource/GameResourceManager.h"
 #include "game/framework/singleton/SingletonRegistry.h"
 #include "game/framework/state/ShootGameStateManager.h"
+#include "game/framework/time/CountDownTimerManager.h"
 
 SKY_REGISTER_COMPONENT(GameController);
 
@@ -27,6 +30,10 @@ void GameController::OnCreate() {
   instance = this;
   SingletonRegistry::Add(&ResetInstance);
   UpdatePoolObj::SetUpdateList(&UpdateList);
+  DebugHelper::Instance().Init();
+  // A run killed without its destroy callback (the usual end of a phone app) left its temporary
+  // countdowns behind; they must not outlive that run.
+  CountDownTimerManager::Instance().DeleteLeftoverTempTimers();
   ABStaticDataManager::Instance().Init();
   ShooterDataManager::Instance().Init();
   GameResourceManager::Instance().Init();
@@ -34,6 +41,7 @@ void GameController::OnCreate() {
 
 // The start sequence: the home state is entered last.
 void GameController::OnStart() {
+  ShootGamePersistenDataHelper::Init();
   if (ShootGameStateManager* states = ShootGameStateManager::Instance()) states->InitState();
 }
 
@@ -45,5 +53,6 @@ void GameController::Update() {
 }
 
 void GameController::OnDestroy() {
+  CountDownTimerManager::Instance().OnDestroy();
   if (UpdatePoolObj::GetUpdateList() == &UpdateList) UpdatePoolObj::SetUpdateList(nullptr);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/framework/ui/ClickController.h"
-#include "tests/game/framework/MainSceneFixture.h"
+#include "tests/support/MainSceneFixture.h"
 
 namespace {
 

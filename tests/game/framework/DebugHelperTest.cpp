@@ -8,7 +8,7 @@
 #include "game/framework/debug/DebugHelper.h"
 #include "game/framework/platform/ChannelManager.h"
 #include "game/framework/platform/Platform.h"
-#include "tests/game/framework/JavaHostFixture.h"
+#include "tests/support/JavaHostFixture.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/framework/dialog/DialogStateBase.h"
 #include "game/framework/dialog/DialogStateManager.h"
 #include "game/ui/ExplanationDlgController.h"
-#include "tests/game/framework/MainSceneFixture.h"
+#include "tests/support/MainSceneFixture.h"
 
 namespace {
 

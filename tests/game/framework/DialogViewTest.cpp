@@ -6,7 +6,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/ExplanationDlgController.h"
-#include "tests/game/framework/MainSceneFixture.h"
+#include "tests/support/MainSceneFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/framework/ui/ButtonAnimationBehavior.h"
 #include "game/framework/ui/GameActionButton.h"
 #include "game/ui/ExplanationDlgState.h"
-#include "tests/game/framework/MainSceneFixture.h"
+#include "tests/support/MainSceneFixture.h"
 
 namespace {
 

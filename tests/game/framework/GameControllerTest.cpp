@@ -15,7 +15,7 @@
 #include "game/framework/state/HomeState.h"
 #include "game/framework/state/ShootGameStateManager.h"
 #include "game/ui/ExplanationDlgState.h"
-#include "tests/game/framework/MainSceneFixture.h"
+#include "tests/support/MainSceneFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/framework/dialog/DialogStateManager.h"
 #include "game/framework/state/ShootGameStateManager.h"
 #include "game/ui/ExplanationDlgState.h"
-#include "tests/game/framework/MainSceneFixture.h"
+#include "tests/support/MainSceneFixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/framework/platform/WebView.h"
 #include "game/framework/singleton/SingletonRegistry.h"
 #include "game/framework/text/TextConst.h"
-#include "tests/game/framework/JavaHostFixture.h"
+#include "tests/support/JavaHostFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

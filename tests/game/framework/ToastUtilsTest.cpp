@@ -14,7 +14,7 @@
 #include "engine/ui/ToastOverlay.h"
 #include "game/framework/platform/ToastUtils.h"
 #include "game/framework/singleton/SingletonRegistry.h"
-#include "tests/game/framework/JavaHostFixture.h"
+#include "tests/support/JavaHostFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

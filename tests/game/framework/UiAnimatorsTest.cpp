@@ -5,7 +5,7 @@
 
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
-#include "tests/game/framework/MainSceneFixture.h"
+#include "tests/support/MainSceneFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/dialog/DialogStateManager.h"
 #include "game/ui/ExplanationDlgState.h"
-#include "tests/game/framework/MainSceneFixture.h"
+#include "tests/support/MainSceneFixture.h"
 
 namespace {
 

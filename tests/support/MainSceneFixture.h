@@ -1,7 +1,8 @@
 #pragma once
 
-// The game's real main scene, headless: the shipped resources, an in-memory settings store, pointer
-// input, silent audio and an offscreen renderer that draws only when asked.
+// The game's real main scene, headless: the shipped resources, an in-memory settings store, the
+// simulated Android host behind a recording Java backend, pointer input, silent audio and an offscreen
+// renderer that draws only when asked.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,12 +19,13 @@
 #include "engine/ui/UiRect.h"
 #include "game/framework/singleton/SingletonRegistry.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/JavaHostFixture.h"
 
 namespace skytest {
 
 class MainSceneFixture : public EngineFixture {
  protected:
-  MainSceneFixture() {
+  MainSceneFixture() : java_(std::make_unique<JavaHost>(clock_)) {
     SingletonRegistry::ResetAll();
     engine_.reset();
     engine::EngineConfig config;
@@ -38,6 +40,7 @@ class MainSceneFixture : public EngineFixture {
   }
   ~MainSceneFixture() override {
     engine_->Quit();
+    java_.reset();  // its SDK threads feed the engine's queue: stop them while the engine still exists
     SingletonRegistry::ResetAll();
   }
 
@@ -70,6 +73,7 @@ class MainSceneFixture : public EngineFixture {
   // Runs frames of 1/60 s until `seconds` of engine time have passed.
   void Run(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
+  std::unique_ptr<JavaHost> java_;
   std::shared_ptr<engine::MemorySettingsStore> store_ = std::make_shared<engine::MemorySettingsStore>();
   engine::EventSystem* events_ = nullptr;
   engine::OffscreenRenderer* renderer_ = nullptr;
