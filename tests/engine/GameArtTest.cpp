@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "tests/support/SvgPicture.h"
 
 namespace {
 
@@ -29,16 +30,7 @@ struct Entry {
 };
 
 // RGBA pixels of a rendered picture.
-struct Pixels {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgba;
-  const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-  uint8_t Alpha(int x, int y) const { return At(x, y)[3]; }
-};
-
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
+using Pixels = skytest::SvgPicture;
 
 std::string Trim(const std::string& s) {
   const size_t a = s.find_first_not_of(' ');
@@ -82,26 +74,8 @@ std::vector<int> Borders(const std::string& slicing) {
   return out;
 }
 
-// size 0 draws at the file's own size.
 std::optional<Pixels> Render(const std::vector<uint8_t>& svg, int w = 0, int h = 0) {
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!rw) return std::nullopt;
-  std::unique_ptr<SDL_Surface, SurfaceFree> raw(w == 0 ? IMG_LoadSVG_RW(rw) : IMG_LoadSizedSVG_RW(rw, w, h));
-  SDL_RWclose(rw);
-  if (!raw) return std::nullopt;
-  std::unique_ptr<SDL_Surface, SurfaceFree> s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!s) return std::nullopt;
-  Pixels p;
-  p.w = s->w;
-  p.h = s->h;
-  p.rgba.resize(static_cast<size_t>(p.w) * p.h * 4);
-  SDL_LockSurface(s.get());
-  for (int y = 0; y < p.h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-    std::copy(row, row + static_cast<ptrdiff_t>(p.w) * 4, p.rgba.begin() + static_cast<ptrdiff_t>(y) * p.w * 4);
-  }
-  SDL_UnlockSurface(s.get());
-  return p;
+  return Pixels::Render(svg, w, h);
 }
 
 int SolidPixels(const Pixels& p) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "tests/support/SvgPicture.h"
 
 namespace {
 
@@ -24,17 +25,8 @@ constexpr int kCanvas = 256;
 constexpr int kIcon = 64;
 constexpr size_t kMaxFileBytes = 16 * 1024;
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 // RGBA bytes of a picture, row by row.
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgba;
-  uint8_t Alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
-};
+using Picture = skytest::SvgPicture;
 
 std::string ShipPath(int level) { return "Altas/Ships/Ship" + std::to_string(kFirstId - 1 + level); }
 
@@ -42,27 +34,7 @@ std::optional<std::vector<uint8_t>> LoadFile(int level) {
   return engine::Resources().LoadBytes(ShipPath(level), {".svg"});
 }
 
-// size 0 draws at the file's own size.
-std::optional<Picture> Render(const std::vector<uint8_t>& svg, int size) {
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!rw) return std::nullopt;
-  Surface raw(size == 0 ? IMG_LoadSVG_RW(rw) : IMG_LoadSizedSVG_RW(rw, size, size));
-  SDL_RWclose(rw);
-  if (!raw) return std::nullopt;
-  Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!s) return std::nullopt;
-  Picture p;
-  p.w = s->w;
-  p.h = s->h;
-  p.rgba.resize(static_cast<size_t>(p.w) * p.h * 4);
-  SDL_LockSurface(s.get());
-  for (int y = 0; y < p.h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-    std::copy(row, row + p.w * 4, p.rgba.begin() + static_cast<ptrdiff_t>(y) * p.w * 4);
-  }
-  SDL_UnlockSurface(s.get());
-  return p;
-}
+std::optional<Picture> Render(const std::vector<uint8_t>& svg, int size) { return Picture::Render(svg, size, size); }
 
 // Share of pixels at least half opaque.
 double Coverage(const Picture& p) {

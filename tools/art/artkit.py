@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from ships import (Linear, Radial, ellipse, mix, num, path_data, reversed_ellipse, rounded, rrect,  # noqa: E402
+from ships import (Gradients, Linear, Radial, ellipse, mix, num, path_data, reversed_ellipse, rounded, rrect,  # noqa: E402
                    stop_xml, sym)
 
 WHITE = "#ffffff"
@@ -250,35 +250,9 @@ class Art:
 
     def svg(self):
         self.check_bounds()
-        grads = {}
-        defs = []
-
-        def paint(p):
-            if p is None:
-                return "none"
-            if isinstance(p, str):
-                return p
-            if isinstance(p, Linear):
-                if p.bbox:
-                    ends = "x1=\"%s%%\" y1=\"%s%%\" x2=\"%s%%\" y2=\"%s%%\"" % tuple(num(v * 100) for v in p.ends)
-                else:
-                    ends = ("gradientUnits=\"userSpaceOnUse\" x1=\"%s\" y1=\"%s\" x2=\"%s\" y2=\"%s\""
-                            % tuple(num(v) for v in p.ends))
-                head = "linearGradient"
-            else:
-                if p.bbox:
-                    ends = "cx=\"%s%%\" cy=\"%s%%\" r=\"%s%%\"" % tuple(num(v * 100) for v in p.centre)
-                else:
-                    ends = "gradientUnits=\"userSpaceOnUse\" cx=\"%s\" cy=\"%s\" r=\"%s\"" % tuple(
-                        num(v) for v in p.centre)
-                head = "radialGradient"
-            stops = "".join(stop_xml(s) for s in p.stops)
-            key = (head, ends, stops)
-            if key not in grads:
-                gid = "g%d" % len(grads)
-                grads[key] = gid
-                defs.append("<%s id=\"%s\" %s>%s</%s>" % (head, gid, ends, stops, head))
-            return "url(#%s)" % grads[key]
+        gradients = Gradients()
+        paint = gradients.paint
+        defs = gradients.defs
 
         body = []
         for cmds, fill, stroke, width, opacity, evenodd, cap in self.items:

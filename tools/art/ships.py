@@ -258,37 +258,9 @@ class Drawing:
         def ty(y):
             return y * k + oy
 
-        grads = {}
-        defs = []
-
-        def paint(p):
-            if p is None:
-                return "none"
-            if isinstance(p, str):
-                return p
-            if isinstance(p, Linear):
-                if p.bbox:
-                    ends = "x1=\"%s%%\" y1=\"%s%%\" x2=\"%s%%\" y2=\"%s%%\"" % tuple(num(v * 100) for v in p.ends)
-                else:
-                    e = p.ends
-                    ends = "gradientUnits=\"userSpaceOnUse\" x1=\"%s\" y1=\"%s\" x2=\"%s\" y2=\"%s\"" % (
-                        num(tx(e[0])), num(ty(e[1])), num(tx(e[2])), num(ty(e[3])))
-                head = "linearGradient"
-            else:
-                if p.bbox:
-                    ends = "cx=\"%s%%\" cy=\"%s%%\" r=\"%s%%\"" % tuple(num(v * 100) for v in p.centre)
-                else:
-                    c = p.centre
-                    ends = "gradientUnits=\"userSpaceOnUse\" cx=\"%s\" cy=\"%s\" r=\"%s\"" % (
-                        num(tx(c[0])), num(ty(c[1])), num(c[2] * k))
-                head = "radialGradient"
-            stops = "".join(stop_xml(s) for s in p.stops)
-            key = (head, ends, stops)
-            if key not in grads:
-                gid = "g%d" % len(grads)
-                grads[key] = gid
-                defs.append("<%s id=\"%s\" %s>%s</%s>" % (head, gid, ends, stops, head))
-            return "url(#%s)" % grads[key]
+        gradients = Gradients(tx, ty, k)
+        paint = gradients.paint
+        defs = gradients.defs
 
         body = []
         for layer in self.LAYERS:
@@ -325,6 +297,47 @@ def stop_xml(s):
     opacity = s[2] if len(s) > 2 else 1
     extra = "" if opacity >= 1 else " stop-opacity=\"%s\"" % num(opacity, 2)
     return "<stop offset=\"%s\" stop-color=\"%s\"%s/>" % (num(offset, 3), colour, extra)
+
+
+class Gradients:
+    """The <defs> of one picture: each distinct gradient is written once, before its first use.
+
+    Gradients in user space are mapped through tx, ty (and radii scaled by k) into the canvas."""
+
+    def __init__(self, tx=lambda x: x, ty=lambda y: y, k=1):
+        self.tx, self.ty, self.k = tx, ty, k
+        self.ids = {}
+        self.defs = []
+
+    def paint(self, p):
+        if p is None:
+            return "none"
+        if isinstance(p, str):
+            return p
+        tx, ty = self.tx, self.ty
+        if isinstance(p, Linear):
+            if p.bbox:
+                ends = "x1=\"%s%%\" y1=\"%s%%\" x2=\"%s%%\" y2=\"%s%%\"" % tuple(num(v * 100) for v in p.ends)
+            else:
+                e = p.ends
+                ends = "gradientUnits=\"userSpaceOnUse\" x1=\"%s\" y1=\"%s\" x2=\"%s\" y2=\"%s\"" % (
+                    num(tx(e[0])), num(ty(e[1])), num(tx(e[2])), num(ty(e[3])))
+            head = "linearGradient"
+        else:
+            if p.bbox:
+                ends = "cx=\"%s%%\" cy=\"%s%%\" r=\"%s%%\"" % tuple(num(v * 100) for v in p.centre)
+            else:
+                c = p.centre
+                ends = "gradientUnits=\"userSpaceOnUse\" cx=\"%s\" cy=\"%s\" r=\"%s\"" % (
+                    num(tx(c[0])), num(ty(c[1])), num(c[2] * self.k))
+            head = "radialGradient"
+        stops = "".join(stop_xml(s) for s in p.stops)
+        key = (head, ends, stops)
+        if key not in self.ids:
+            gid = "g%d" % len(self.ids)
+            self.ids[key] = gid
+            self.defs.append("<%s id=\"%s\" %s>%s</%s>" % (head, gid, ends, stops, head))
+        return "url(#%s)" % self.ids[key]
 
 
 def path_data(cmds, tx, ty):
