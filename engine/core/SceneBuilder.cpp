@@ -247,6 +247,8 @@ SceneObject* SceneBuilder::BuildNode(const Json& node, Transform& parent, SceneO
       object->GetTransform().Transform::Bind(overrideFields);
     }
   }
+  // A node naming a view file may change settings of the file's root components.
+  if (templateNode && !BuildComponents(*object, node, context ? context : object, where, true)) return nullptr;
 
   if (auto it = body.find("children"); it != body.end()) {
     if (!it->is_array()) {
@@ -263,7 +265,7 @@ SceneObject* SceneBuilder::BuildNode(const Json& node, Transform& parent, SceneO
 }
 
 bool SceneBuilder::BuildComponents(SceneObject& object, const Json& node, SceneObject* context,
-                                   const std::string& where) {
+                                   const std::string& where, bool existing) {
   auto it = node.find("components");
   if (it == node.end()) return true;
   if (!it->is_array()) {
@@ -278,7 +280,13 @@ bool SceneBuilder::BuildComponents(SceneObject& object, const Json& node, SceneO
     }
     const std::string type = entry["type"].get<std::string>();
     Component* component = nullptr;
-    if (type == Transform::kTypeName) {
+    if (existing) {
+      component = object.GetComponentByTypeName(type);
+      if (!component) {
+        AddError(fmt::format("{}: the view file has no {} to override", where, type));
+        return false;
+      }
+    } else if (type == Transform::kTypeName) {
       component = &object.GetTransform();
     } else {
       std::unique_ptr<Component> created = registry.Create(type);

@@ -46,7 +46,10 @@ class SceneBuilder {
 
  private:
   SceneObject* BuildNode(const Json& node, Transform& parent, SceneObject* context, const std::string& path, int depth);
-  bool BuildComponents(SceneObject& object, const Json& node, SceneObject* context, const std::string& where);
+  // Adds the node's components, or, when `existing`, reads their settings into the components of those
+  // types that the object already has.
+  bool BuildComponents(SceneObject& object, const Json& node, SceneObject* context, const std::string& where,
+                       bool existing = false);
   Object* Lookup(SceneObject* context, const Json& value, std::string& error) const;
 
   struct PendingRef {

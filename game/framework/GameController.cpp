@@ -12,6 +12,9 @@
 #include "game/framework/singleton/SingletonRegistry.h"
 #include "game/framework/state/ShootGameStateManager.h"
 #include "game/framework/time/CountDownTimerManager.h"
+#include "game/gameplay/economy/CannonSKillManager.h"
+#include "game/gameplay/merge/BagManager.h"
+#include "game/gameplay/merge/MergeGridController.h"
 
 SKY_REGISTER_COMPONENT(GameController);
 
@@ -37,10 +40,14 @@ void GameController::OnCreate() {
   ABStaticDataManager::Instance().Init();
   ShooterDataManager::Instance().Init();
   GameResourceManager::Instance().Init();
+  CannonSKillManager::Instance().Init();
 }
 
 // The start sequence: the home state is entered last.
 void GameController::OnStart() {
+  if (MergeGridController* board = MergeGridController::Instance()) {
+    board->Init(ShootGamePersistenDataHelper::GetGridPersisDatas());
+  }
   ShootGamePersistenDataHelper::Init();
   if (ShootGameStateManager* states = ShootGameStateManager::Instance()) states->InitState();
 }
@@ -50,6 +57,7 @@ void GameController::Update() {
   if (IsPaused) return;
   const float delta = engine::Engine::Current().GetTime().DeltaTime() * static_cast<float>(GameSpeed);
   UpdateList.Tick(delta);
+  BagManager::Instance().OnUpdate(delta);
 }
 
 void GameController::OnDestroy() {

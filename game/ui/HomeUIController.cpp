@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "game/gameplay/economy/ItemManager.h"
 
 SKY_REGISTER_COMPONENT(HomeUIController);
 
@@ -45,6 +46,14 @@ std::string HomeUIController::RedpacketText(float count) {
   if (!text.empty() && text.back() == '.') text.pop_back();
   if (text == "-0") text = "0";
   return text + "元";
+}
+
+void HomeUIController::UpdateCoin(const engine::BigInteger& count) {
+  if (text_coin) text_coin->SetText(ItemManager::GetSuffix(count));
+}
+
+void HomeUIController::UpdateDiamond(const engine::BigInteger& count) {
+  if (text_diamond) text_diamond->SetText(ItemManager::GetSuffix(count));
 }
 
 void HomeUIController::UpdateRedpacketCoin(float count) {

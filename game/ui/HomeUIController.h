@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/BigInteger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,10 @@ class HomeUIController : public GameUIControllerAbstract {
   engine::Ref<engine::Transform> btn_recycle;
 
   const std::vector<std::string>& actions() const override;
+
+  // The balances in short form (1234 -> 1.23K).
+  void UpdateCoin(const engine::BigInteger& count);
+  void UpdateDiamond(const engine::BigInteger& count);
 
   // `count` red-packet coins shown in yuan (10000 coins to one), at most two decimals: "1.23元".
   void UpdateRedpacketCoin(float count);

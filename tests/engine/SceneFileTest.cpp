@@ -111,7 +111,9 @@ TEST_F(SceneFileTest, NestedViewFilesResolveFromTheirOwnRoot) {
   std::ofstream(dir.Path() / "Prefabs" / "Board.json")
       << R"({"name": "Board", "components": [{"type": "Recorder", "label": "board", "other": "B/Mark"}],
             "children": [{"template": "Prefabs/Cell", "name": "A", "position": [1, 0]},
-                         {"template": "Prefabs/Cell", "name": "B", "active": false}]})";
+                         {"template": "Prefabs/Cell", "name": "B", "active": false},
+                         {"template": "Prefabs/Cell", "name": "C",
+                          "components": [{"type": "Recorder", "label": "third", "other": "A"}]}]})";
   Eng().GetResources() = engine::Resources(dir.Path());
   SceneObject* board = GetScene().Instantiate("Prefabs/Board");
   ASSERT_NE(board, nullptr) << log_.Text();
@@ -121,6 +123,11 @@ TEST_F(SceneFileTest, NestedViewFilesResolveFromTheirOwnRoot) {
   EXPECT_EQ(board->GetComponent<Recorder>()->other.Get(), &b->GetTransform().Find("Mark")->GetObject());
   EXPECT_EQ(a->GetTransform().LocalPosition().x, 1.0f);
   EXPECT_FALSE(b->ActiveSelf());
+  // Settings given on the naming node change the file's root; their paths start in the naming file.
+  auto* c = board->GetTransform().Find("C")->GetObject().GetComponent<Recorder>();
+  EXPECT_EQ(c->label, "third");
+  EXPECT_EQ(c->other.Get(), a);
+  EXPECT_EQ(a->GetComponent<Recorder>()->label, "cell");
 }
 
 struct BadFile {
@@ -170,7 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
             "offers method 'Fly'"},
         BadFile{"ComponentWithoutType", R"({"name": "Root", "components": [{"label": "x"}]})", "needs a \"type\""},
         BadFile{"MissingTemplate", R"({"name": "Root", "children": [{"template": "Prefabs/Nowhere"}]})",
-                "\"Prefabs/Nowhere\" is missing or malformed"}),
+                "\"Prefabs/Nowhere\" is missing or malformed"},
+        BadFile{"OverrideOfAbsentComponent",
+                R"({"name": "Root", "children": [{"template": "Prefabs/TopBar",
+                                                  "components": [{"type": "Recorder", "label": "x"}]}]})",
+                "has no Recorder to override"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFileTest, MalformedOrMissingFilesAnswerNullWithOneLine) {

@@ -25,19 +25,7 @@ namespace skytest {
 
 class MainSceneFixture : public EngineFixture {
  protected:
-  MainSceneFixture() : java_(std::make_unique<JavaHost>(clock_)) {
-    SingletonRegistry::ResetAll();
-    engine_.reset();
-    engine::EngineConfig config;
-    config.clock = clock_;
-    config.random = random_;
-    config.settings = store_;
-    engine_ = std::make_unique<engine::Engine>(std::move(config));
-    events_ = Eng().AddService(std::make_unique<engine::EventSystem>());
-    renderer_ = Eng().AddService(std::make_unique<engine::OffscreenRenderer>(720, 1280));
-    renderer_->SetDrawEveryFrame(false);
-    Eng().AddService(std::make_unique<engine::AudioService>(std::make_unique<engine::NullAudioBackend>()));
-  }
+  MainSceneFixture() : java_(std::make_unique<JavaHost>(clock_)) { BuildEngine(); }
   ~MainSceneFixture() override {
     engine_->Quit();
     java_.reset();  // its SDK threads feed the engine's queue: stop them while the engine still exists
@@ -48,6 +36,16 @@ class MainSceneFixture : public EngineFixture {
   void Boot() {
     ASSERT_TRUE(GetScene().LoadScene("Scenes/Main")) << log_.Text();
     Step();
+  }
+
+  // Ends the run as the app ends (quit) and starts the game again on the same settings store.
+  void Restart() {
+    engine_->Quit();
+    java_.reset();
+    SingletonRegistry::ResetAll();
+    BuildEngine();
+    java_ = std::make_unique<JavaHost>(clock_);
+    Boot();
   }
 
   engine::SceneObject& Object(const std::string& path) {
@@ -72,6 +70,20 @@ class MainSceneFixture : public EngineFixture {
   }
   // Runs frames of 1/60 s until `seconds` of engine time have passed.
   void Run(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+  void BuildEngine() {
+    SingletonRegistry::ResetAll();
+    engine_.reset();
+    engine::EngineConfig config;
+    config.clock = clock_;
+    config.random = random_;
+    config.settings = store_;
+    engine_ = std::make_unique<engine::Engine>(std::move(config));
+    events_ = Eng().AddService(std::make_unique<engine::EventSystem>());
+    renderer_ = Eng().AddService(std::make_unique<engine::OffscreenRenderer>(720, 1280));
+    renderer_->SetDrawEveryFrame(false);
+    Eng().AddService(std::make_unique<engine::AudioService>(std::make_unique<engine::NullAudioBackend>()));
+  }
 
   std::unique_ptr<JavaHost> java_;
   std::shared_ptr<engine::MemorySettingsStore> store_ = std::make_shared<engine::MemorySettingsStore>();

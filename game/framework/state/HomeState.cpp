@@ -4,7 +4,9 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "game/framework/data/ShooterDataManager.h"
 #include "game/framework/ui/ActionEnum.h"
+#include "game/gameplay/economy/ItemManager.h"
 
 namespace {
 
@@ -20,9 +22,20 @@ const T* ValueOf(std::string_view action, const BoxedValue& data, std::string_vi
 
 }  // namespace
 
+void HomeState::OnEnter(const BoxedValue& data) {
+  GameStateBase::OnEnter(data);
+  if (GameStateManager* manager = gameStateManager.Get()) {
+    manager->FireAction(ActionEnum::UpdateCoin);
+    manager->FireAction(ActionEnum::UpdateDiamond);
+  }
+}
+
 bool HomeState::OnAction(std::string_view action, const BoxedValue& data) {
   if (GameStateBase::OnAction(action, data)) return true;
   static const std::unordered_map<std::string_view, Handler> table = {
+      {ActionEnum::UpdateCoin, &HomeState::UpdateCoin},
+      {ActionEnum::UpdateDiamond, &HomeState::UpdateDiamond},
+      {ActionEnum::Recycle, &HomeState::Recycle},
       {ActionEnum::UpdateRedpacketCoin, &HomeState::UpdateRedpacketCoin},
       {ActionEnum::ShowBossBlood, &HomeState::ShowBossBlood},
       {ActionEnum::UpdateBossBlood, &HomeState::UpdateBossBlood},
@@ -62,4 +75,29 @@ void HomeState::UpdateBossBlood(HomeUIController& view, const BoxedValue& data) 
 void HomeState::ShowBossComing(HomeUIController& view, const BoxedValue& data) {
   (void)data;
   view.ShowBossComing(kBossComingSeconds);
+}
+
+void HomeState::UpdateCoin(HomeUIController& view, const BoxedValue& data) {
+  (void)data;
+  view.UpdateCoin(ItemManager::Instance().GetItemCount(ItemID::Coin));
+}
+
+void HomeState::UpdateDiamond(HomeUIController& view, const BoxedValue& data) {
+  (void)data;
+  view.UpdateDiamond(ItemManager::Instance().GetItemCount(ItemID::Diamond));
+}
+
+std::optional<engine::BigInteger> HomeState::SalePrice(int id) {
+  // The last ship is sold for nothing, like a gift box.
+  if (id < ItemManager::kFirstShipId || id >= ItemManager::kLastShipId) return std::nullopt;
+  const BattleshipData* ship = ShooterDataManager::Instance().getDictData<BattleshipData>(id);
+  if (!ship) return std::nullopt;
+  return ship->BasePrice;
+}
+
+void HomeState::Recycle(HomeUIController& view, const BoxedValue& data) {
+  (void)view;
+  const int* id = ValueOf<int>(ActionEnum::Recycle, data, "int");
+  if (!id || !SalePrice(*id)) return;
+  // The price flies as a coin drop from view.btn_recycle to the coin counter, which adds it.
 }

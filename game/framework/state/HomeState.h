@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/math/BigInteger.h"
 #include "game/framework/state/GameStateBase.h"
 #include "game/ui/HomeUIController.h"
 
@@ -16,10 +18,19 @@ class HomeState : public GameStateBase<HomeUIController> {
   using GameStateBase::GameStateBase;
 
   std::string ResourcePath() const override { return {}; }
+  // Shows the balances: fires "UpdateCoin", then "UpdateDiamond".
+  void OnEnter(const BoxedValue& data) override;
   // "Close" first, then the home actions; false for anything else.
   bool OnAction(std::string_view action, const BoxedValue& data) override;
 
+  // What selling item `id` on the recycle target pays: the base price of ships 10001..10049; nothing
+  // for anything else (gift boxes, the last ship).
+  static std::optional<engine::BigInteger> SalePrice(int id);
+
  private:
+  void UpdateCoin(HomeUIController& view, const BoxedValue& data);
+  void UpdateDiamond(HomeUIController& view, const BoxedValue& data);
+  void Recycle(HomeUIController& view, const BoxedValue& data);
   void UpdateRedpacketCoin(HomeUIController& view, const BoxedValue& data);
   void ShowBossBlood(HomeUIController& view, const BoxedValue& data);
   void UpdateBossBlood(HomeUIController& view, const BoxedValue& data);
