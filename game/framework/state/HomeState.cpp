@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/framework/data/ShooterDataManager.h"
+#include "game/framework/persist/ShootGamePersistenDataHelper.h"
 #include "game/framework/ui/ActionEnum.h"
 #include "game/gameplay/economy/ItemManager.h"
 
@@ -40,6 +41,8 @@ bool HomeState::OnAction(std::string_view action, const BoxedValue& data) {
       {ActionEnum::ShowBossBlood, &HomeState::ShowBossBlood},
       {ActionEnum::UpdateBossBlood, &HomeState::UpdateBossBlood},
       {ActionEnum::ShowBossComing, &HomeState::ShowBossComing},
+      {ActionEnum::UpdateLevel, &HomeState::UpdateLevel},
+      {ActionEnum::UpdateUnlockFeature, &HomeState::UpdateUnlockFeature},
   };
   const auto it = table.find(action);
   if (it == table.end()) return false;
@@ -75,6 +78,16 @@ void HomeState::UpdateBossBlood(HomeUIController& view, const BoxedValue& data) 
 void HomeState::ShowBossComing(HomeUIController& view, const BoxedValue& data) {
   (void)data;
   view.ShowBossComing(kBossComingSeconds);
+}
+
+void HomeState::UpdateLevel(HomeUIController& view, const BoxedValue& data) {
+  (void)data;
+  view.UpdateLevel(ShootGamePersistenDataHelper::GetLevelInfo());
+}
+
+void HomeState::UpdateUnlockFeature(HomeUIController& view, const BoxedValue& data) {
+  (void)data;
+  view.UpdateUnlockFeature();
 }
 
 void HomeState::UpdateCoin(HomeUIController& view, const BoxedValue& data) {

@@ -35,4 +35,6 @@ class HomeState : public GameStateBase<HomeUIController> {
   void ShowBossBlood(HomeUIController& view, const BoxedValue& data);
   void UpdateBossBlood(HomeUIController& view, const BoxedValue& data);
   void ShowBossComing(HomeUIController& view, const BoxedValue& data);
+  void UpdateLevel(HomeUIController& view, const BoxedValue& data);
+  void UpdateUnlockFeature(HomeUIController& view, const BoxedValue& data);
 };
