@@ -123,9 +123,8 @@ TEST_F(HomeUIControllerTest, FeatureButtonsAreGreyAndNotedUntilTheirStage) {
     const char* locks;
   };
   const Case cases[] = {
-      {{1, 3}, "GL GL GL"}, {{2, 1}, "- GL GL"}, {{3, 1}, "- - GL"}, {{4, 5}, "- - GL"},
-      {{5, 1}, "- - -"},    {{6, 2}, "- - -"},
-      {{2, 1}, "- GL GL"},  // back down: the grey comes back
+      {{1, 3}, "GL GL GL"},  {{2, 1}, "- GL GL"}, {{3, 1}, "- - GL"},  {{4, 5}, "- - GL"},
+      {{5, 1}, "- - -"},     {{6, 2}, "- - -"},   {{2, 1}, "- GL GL"},  // back down: the grey comes back
       {{99, 1}, "GL GL GL"},  // a save naming no level: the battle plays stage 1
   };
   for (const Case& c : cases) {

@@ -52,7 +52,9 @@ TEST_F(HomeButtonsTest, TheSevenDayButtonCountsTheActivitysDaysDown) {
     SCOPED_TRACE(c.activeDays);
     sevenDay.ShowDaysLeft(c.activeDays);
     ASSERT_EQ(button.ActiveSelf(), c.shown != nullptr);
-    if (c.shown) EXPECT_EQ(Text("OverlayCanvas/HomeUI/BtnSevenDay/TxtTime"), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(Text("OverlayCanvas/HomeUI/BtnSevenDay/TxtTime"), c.shown);
+    }
   }
 }
 
@@ -71,8 +73,8 @@ TEST_F(HomeButtonsTest, TheTimedRedPacketShowsItsCountdownOverAStillAnimation) {
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {125.7, "02:05", 0.0f},   {0.6, "可领取", 1.0f},      {3600.0, "01:00:00", 0.0f}, {-3.0, "可领取", 1.0f},
-      {59.0, "00:59", 0.0f},    {std::nan(""), "可领取", 1.0f}, {-inf, "可领取", 1.0f},
+      {125.7, "02:05", 0.0f}, {0.6, "可领取", 1.0f},          {3600.0, "01:00:00", 0.0f}, {-3.0, "可领取", 1.0f},
+      {59.0, "00:59", 0.0f},  {std::nan(""), "可领取", 1.0f}, {-inf, "可领取", 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
