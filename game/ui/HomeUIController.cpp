@@ -72,8 +72,9 @@ void HomeUIController::OnEnter() {
 }
 
 void HomeUIController::OnExit() {
-  GameUIControllerAbstract::OnExit();
+  // Stops listening before the view goes, so that nothing reaches it half destroyed.
   RemoveListeners();
+  GameUIControllerAbstract::OnExit();
 }
 
 void HomeUIController::OnDestroy() { RemoveListeners(); }

@@ -53,7 +53,7 @@ class HomeUIController : public GameUIControllerAbstract {
   // Entering the home screen: listens to its events, then shows the level badge, the sign-in button,
   // the feature locks and the avatar.
   void OnEnter() override;
-  // Destroys the view, then stops listening.
+  // Stops listening, then destroys the view.
   void OnExit() override;
 
   // The balances in short form (1234 -> 1.23K).
@@ -79,16 +79,16 @@ class HomeUIController : public GameUIControllerAbstract {
   static std::string RedpacketText(float count);
   static std::string UserLevelText(int maxLevel);
 
-  // The stage of the level row being played: the saved level's row, or stage 1 when the save names
-  // no row (the battle then starts at stage 1, level 1).
-  static int PlayedStage();
-
   void Bind(engine::Fields& f) override;
 
  protected:
   void OnDestroy() override;
 
  private:
+  // The stage of the level row being played: the saved level's row, or stage 1 when the save names
+  // no row (the battle then starts at stage 1, level 1).
+  static int PlayedStage();
+
   void OnUserInfoUpdate(const void* sender, const EventArgs* args);
   void OnDiscoverNewShip(const void* sender, const EventArgs* args);
   void OnNewShipDiscover(const void* sender, const EventArgs* args);
