@@ -1,5 +1,9 @@
 #include "engine/ui/SkeletonGraphic.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
@@ -108,19 +112,41 @@ void SkeletonGraphic::Update() {
   for (const std::string& name : completed) onComplete.Invoke(name);
 }
 
+float SkeletonGraphic::PoseScale() const {
+  // Without bones, the picture shows what plays by its size: a looping animation breathes gently, a
+  // one-shot one (an attack, a hit) swells and settles over its length.
+  float scale = 1.0f;
+  for (const auto& [track, e] : tracks_) {
+    if (e.delay > 0 || e.duration <= 0) continue;
+    const float phase = e.time / e.duration;
+    float s = 1.0f;
+    if (e.loop) {
+      s = 1.0f + kBreath * std::sin(2.0f * std::numbers::pi_v<float> * (phase - std::floor(phase)));
+    } else if (!e.complete) {
+      s = 1.0f + kSwell * std::sin(std::numbers::pi_v<float> * std::min(phase, 1.0f));
+    }
+    if (std::abs(s - 1.0f) > std::abs(scale - 1.0f)) scale = s;
+  }
+  return scale;
+}
+
 void SkeletonGraphic::Draw(DrawContext& context) {
   UiRect* rect = Rect();
   if (!rect) return;
   const Affine2D& world = rect->WorldMatrix();
   const engine::Rect r = rect->GetRect();
   if (sprite_) {
-    context.Quad(world, r, Shaded(sprite_->GetTexture().get()), sprite_->UvRect(), DrawColor());
-  } else {
-    const Color frame = Color::FromBytes(80, 200, 255, 220) * DrawColor();
-    context.Quad(world, r, nullptr, {0, 0, 1, 1}, Color::FromBytes(20, 60, 90, 140) * DrawColor());
-    context.Quad(world, {r.x, r.y, r.width, 2}, nullptr, {0, 0, 1, 1}, frame);
-    context.Quad(world, {r.x, r.YMax() - 2, r.width, 2}, nullptr, {0, 0, 1, 1}, frame);
+    const float scale = PoseScale();
+    const engine::Rect posed{r.x + r.width * (1 - scale) / 2, r.y + r.height * (1 - scale) / 2, r.width * scale,
+                             r.height * scale};
+    context.Quad(world, posed, Shaded(sprite_->GetTexture().get()), sprite_->UvRect(), DrawColor());
+    return;
   }
+  // A skeleton without a picture is a framed box naming what track 0 plays.
+  const Color frame = Color::FromBytes(80, 200, 255, 220) * DrawColor();
+  context.Quad(world, r, nullptr, {0, 0, 1, 1}, Color::FromBytes(20, 60, 90, 140) * DrawColor());
+  context.Quad(world, {r.x, r.y, r.width, 2}, nullptr, {0, 0, 1, 1}, frame);
+  context.Quad(world, {r.x, r.YMax() - 2, r.width, 2}, nullptr, {0, 0, 1, 1}, frame);
   const TrackEntry* e = GetCurrent(0);
   if (!e) return;
   if (Font* font = Assets::Get().Fonts().Get("", 16)) {

@@ -15,8 +15,8 @@ namespace engine {
 
 // The skeletal-animation stand-in: a skeleton of a given size with named animations of given
 // durations, played on numbered tracks (each looping or not, at the skeleton's `timeScale`). It draws
-// its `sprite` (or a framed box) with the name of track 0's animation. `onComplete` runs with the
-// animation's name each time one reaches its end.
+// its `sprite` posed by what plays (see `PoseScale`), or without one a framed box with the name of
+// track 0's animation. `onComplete` runs with the animation's name each time one reaches its end.
 //   {"type": "SkeletonGraphic", "size": [220, 260], "sprite": "Altas/Boss/Boss1",
 //    "animations": [{"name": "Standby", "duration": 1.2}, {"name": "Hit", "duration": 0.3}],
 //    "startingAnimation": "Standby", "startingLoop": true}
@@ -56,6 +56,10 @@ class SkeletonGraphic : public Graphic {
   void ClearTrack(int track);
   void ClearTracks();
 
+  // How much larger than its rect the picture is drawn now: up to 3% either way while a looping
+  // animation plays, up to 12% larger during a one-shot one, 1 when nothing plays.
+  float PoseScale() const;
+
   Vector2 PreferredSize() override { return size_; }
   void Draw(DrawContext& context) override;
   void Bind(Fields& f) override;
@@ -66,6 +70,9 @@ class SkeletonGraphic : public Graphic {
 
  private:
   const AnimationData* Find(std::string_view name) const;
+
+  static constexpr float kBreath = 0.03f;
+  static constexpr float kSwell = 0.12f;
 
   Vector2 size_{100, 100};
   SpriteRef sprite_;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "tests/engine/UiFixture.h"
@@ -170,6 +171,31 @@ TEST_F(RenderTest, SvgSpritesLoadAtTheirSizeAndTint) {
   EXPECT_EQ(grey.R8(), grey.G8());
   EXPECT_EQ(grey.G8(), grey.B8());
   EXPECT_GT(grey.R8(), 60);
+}
+
+TEST_F(RenderTest, SkeletonPicturesSwellDuringOneShotAnimationsAndCarryNoLabel) {
+  Eng().GetResources() = engine::Resources(engine::Resources::DefaultRoot().parent_path() / "tests" / "data");
+  const Color green = Color::FromBytes(0, 200, 0);
+  View(Canvas(R"({"name": "Hero", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [0, 0],
+      "pivot": [0, 0], "anchoredPosition": [300, 300], "sizeDelta": [100, 100]},
+      {"type": "SkeletonGraphic", "size": [100, 100], "sprite": "Sprites/test_square", "startingAnimation": "Standby",
+       "startingLoop": true, "animations": [{"name": "Standby", "duration": 1}, {"name": "attack", "duration": 1}]}]})"));
+  Step(1, 0.0f);
+  // At rest the picture fills its rect, and the lower middle, where the box's label would go, is all picture.
+  EXPECT_TRUE(Near(Pixel(301, 350), green, 8));
+  EXPECT_TRUE(Near(Pixel(296, 350), kBlack));
+  for (int y = 302; y < 320; ++y) {
+    for (int x = 320; x < 380; ++x) ASSERT_TRUE(Near(Pixel(x, y), green, 8)) << x << "," << y;
+  }
+  auto* skeleton = GetScene().Find("Canvas/Hero")->GetComponent<engine::SkeletonGraphic>();
+  skeleton->SetAnimation(0, "attack", false);
+  Step(2, 0.25f);  // half way: 12% larger about its centre
+  EXPECT_NEAR(skeleton->PoseScale(), 1.12f, 1e-4f);
+  EXPECT_TRUE(Near(Pixel(296, 350), green, 8));
+  EXPECT_TRUE(Near(Pixel(404, 350), green, 8));
+  Step(3, 0.25f);  // done: back to its rect
+  EXPECT_FLOAT_EQ(skeleton->PoseScale(), 1.0f);
+  EXPECT_TRUE(Near(Pixel(296, 350), kBlack));
 }
 
 TEST_F(RenderTest, FilledImagesShowTheirPart) {
