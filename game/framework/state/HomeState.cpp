@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/framework/data/ShooterDataManager.h"
-#include "game/framework/ui/ActionEnum.h"
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/ui/ActionEnum.h"
 #include "game/gameplay/economy/ItemManager.h"
 #include "game/gameplay/shooter/MonsterDropReward.h"
 
