@@ -15,6 +15,11 @@
 #include "game/gameplay/economy/CannonSKillManager.h"
 #include "game/gameplay/merge/BagManager.h"
 #include "game/gameplay/merge/MergeGridController.h"
+#include "game/gameplay/shooter/BackgroundController.h"
+#include "game/gameplay/shooter/BulletController.h"
+#include "game/gameplay/shooter/FightCannonController.h"
+#include "game/gameplay/shooter/LevelManager.h"
+#include "game/gameplay/shooter/MonsterController.h"
 
 SKY_REGISTER_COMPONENT(GameController);
 
@@ -22,6 +27,7 @@ void GameController::Bind(engine::Fields& f) {
   f.Ref("gameCamera", gameCamera);
   f.Ref("GameCavans", GameCavans);
   f.Ref("PlayerBase", PlayerBase);
+  f.Ref("fighter", fighter);
 }
 
 void GameController::Pause(bool pause) {
@@ -37,6 +43,9 @@ void GameController::OnCreate() {
   // A run killed without its destroy callback (the usual end of a phone app) left its temporary
   // countdowns behind; they must not outlive that run.
   CountDownTimerManager::Instance().DeleteLeftoverTempTimers();
+  // The battle's registries exist before anything spawns.
+  BulletController::Instance();
+  MonsterController::Instance();
   ABStaticDataManager::Instance().Init();
   ShooterDataManager::Instance().Init();
   GameResourceManager::Instance().Init();
@@ -45,10 +54,21 @@ void GameController::OnCreate() {
 
 // The start sequence: the home state is entered last.
 void GameController::OnStart() {
+  BackgroundController* background = BackgroundController::Instance();
+  if (background) background->Init();
+  LevelManager* level = LevelManager::Instance();
+  if (engine::SceneObject* earth = background ? background->GetEarth() : nullptr) {
+    PlayerBase = earth;
+    if (level) level->planet = &earth->GetTransform();
+  }
   if (MergeGridController* board = MergeGridController::Instance()) {
     board->Init(ShootGamePersistenDataHelper::GetGridPersisDatas());
   }
   ShootGamePersistenDataHelper::Init();
+  if (level) {
+    level->Initialize();
+    level->StartLevel(ShootGamePersistenDataHelper::GetLevelInfo());
+  }
   if (ShootGameStateManager* states = ShootGameStateManager::Instance()) states->InitState();
 }
 
@@ -56,7 +76,12 @@ void GameController::OnStart() {
 void GameController::Update() {
   if (IsPaused) return;
   const float delta = engine::Engine::Current().GetTime().DeltaTime() * static_cast<float>(GameSpeed);
+  LevelManager* level = LevelManager::Instance();
+  if (level) level->TrySpawnMonster(delta);
+  if (FightCannonController* slots = FightCannonController::Instance()) slots->OnUpdate(delta);
+  BulletController::Instance().OnUpdate(delta);
   UpdateList.Tick(delta);
+  if (level) level->CheckEnemyHitPlanet();
   BagManager::Instance().OnUpdate(delta);
 }
 

@@ -33,6 +33,8 @@ class GameController : public engine::Behavior {
   engine::Ref<engine::Canvas> GameCavans;
   // The planet, taken from the battle backdrop at start.
   engine::Ref<engine::SceneObject> PlayerBase;
+  // The hero's object (scene); the battle skips the hero while it is unset.
+  engine::Ref<engine::SceneObject> fighter;
 
   void Pause(bool pause);
   void AddToUpdateList(UpdatePoolObj& updateObj) { UpdateList.Add(updateObj); }

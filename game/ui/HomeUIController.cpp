@@ -14,6 +14,7 @@
 #include "game/framework/resource/StaticResourceManager.h"
 #include "game/gameplay/economy/ItemManager.h"
 #include "game/gameplay/economy/UserInfoManager.h"
+#include "game/gameplay/shooter/LevelManager.h"
 
 SKY_REGISTER_COMPONENT(HomeUIController);
 
@@ -156,6 +157,9 @@ void HomeUIController::UpdateLevel(const LevelInfo& levelInfo) {
 }
 
 int HomeUIController::PlayedStage() {
+  // The row the battle plays; before the battle has started a level, the saved record's row.
+  if (const LevelManager* levels = LevelManager::Instance(); levels && levels->currentLevelDatas)
+    return levels->currentLevelDatas->Stage;
   const LevelInfo info = ShootGamePersistenDataHelper::GetLevelInfo();
   const LevelData* row = ShooterDataManager::Instance().GetLevelData(info.stage, info.level);
   return row ? row->Stage : 1;

@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 #include "game/framework/data/ShooterDataManager.h"
 #include "game/framework/persist/ShootGamePersistenDataHelper.h"
+#include "game/framework/pool/PoolManager.h"
 #include "game/framework/ui/ActionEnum.h"
 #include "game/gameplay/economy/ItemManager.h"
+#include "game/gameplay/shooter/MonsterDropReward.h"
 
 namespace {
 
@@ -36,12 +38,12 @@ bool HomeState::OnAction(std::string_view action, const BoxedValue& data) {
   static const std::unordered_map<std::string_view, Handler> table = {
       {ActionEnum::UpdateCoin, &HomeState::UpdateCoin},
       {ActionEnum::UpdateDiamond, &HomeState::UpdateDiamond},
+      {ActionEnum::UpdateLevel, &HomeState::UpdateLevel},
       {ActionEnum::Recycle, &HomeState::Recycle},
       {ActionEnum::UpdateRedpacketCoin, &HomeState::UpdateRedpacketCoin},
       {ActionEnum::ShowBossBlood, &HomeState::ShowBossBlood},
       {ActionEnum::UpdateBossBlood, &HomeState::UpdateBossBlood},
       {ActionEnum::ShowBossComing, &HomeState::ShowBossComing},
-      {ActionEnum::UpdateLevel, &HomeState::UpdateLevel},
       {ActionEnum::UpdateUnlockFeature, &HomeState::UpdateUnlockFeature},
   };
   const auto it = table.find(action);
@@ -101,16 +103,29 @@ void HomeState::UpdateDiamond(HomeUIController& view, const BoxedValue& data) {
 }
 
 std::optional<engine::BigInteger> HomeState::SalePrice(int id) {
-  // The last ship is sold for nothing, like a gift box.
-  if (id < ItemManager::kFirstShipId || id >= ItemManager::kLastShipId) return std::nullopt;
+  if (!ItemManager::IsCannonID(id)) return std::nullopt;
   const BattleshipData* ship = ShooterDataManager::Instance().getDictData<BattleshipData>(id);
   if (!ship) return std::nullopt;
   return ship->BasePrice;
 }
 
 void HomeState::Recycle(HomeUIController& view, const BoxedValue& data) {
-  (void)view;
   const int* id = ValueOf<int>(ActionEnum::Recycle, data, "int");
-  if (!id || !SalePrice(*id)) return;
-  // The price flies as a coin drop from view.btn_recycle to the coin counter, which adds it.
+  if (!id) return;
+  const std::optional<engine::BigInteger> price = SalePrice(*id);
+  if (!price) return;
+  // The price flies as a coin drop from the recycle bin to the coin counter, which adds it on arrival.
+  PoolManager* pools = PoolManager::Instance();
+  auto* drop = pools ? dynamic_cast<MonsterDropReward*>(pools->Spawn(MonsterDropReward::PoolId)) : nullptr;
+  if (!drop) {
+    ItemManager::Instance().AddItem(ItemID::Coin, *price);
+    return;
+  }
+  engine::Transform& t = drop->GetTransform();
+  if (engine::Transform* bin = view.btn_recycle.Get()) {
+    t.SetParent(bin);
+    t.SetPosition(bin->Position());
+  }
+  t.SetPosition(t.Position() + t.TransformVector({0.0f, 20.0f, 0.0f}));
+  drop->Drop(static_cast<int>(ItemID::Coin), *price, kRecycleFlightSeconds);
 }

@@ -15,6 +15,7 @@
 #include "game/framework/state/ShootGameStateManager.h"
 #include "game/gameplay/economy/ItemManager.h"
 #include "game/gameplay/economy/UserInfoManager.h"
+#include "game/gameplay/shooter/LevelManager.h"
 #include "game/ui/HomeUIController.h"
 #include "tests/support/MainSceneFixture.h"
 
@@ -125,11 +126,11 @@ TEST_F(HomeUIControllerTest, FeatureButtonsAreGreyAndNotedUntilTheirStage) {
   const Case cases[] = {
       {{1, 3}, "GL GL GL"},  {{2, 1}, "- GL GL"}, {{3, 1}, "- - GL"},  {{4, 5}, "- - GL"},
       {{5, 1}, "- - -"},     {{6, 2}, "- - -"},   {{2, 1}, "- GL GL"},  // back down: the grey comes back
-      {{99, 1}, "GL GL GL"},  // a save naming no level: the battle plays stage 1
+      {{99, 1}, "GL GL GL"},                                            // naming no level: the battle plays stage 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.level.stage << "-" << c.level.level);
-    ShootGamePersistenDataHelper::SetLevelInfo(c.level);
+    LevelManager::Instance()->StartLevel(c.level);
     EXPECT_TRUE(Fire("UpdateUnlockFeature"));
     EXPECT_EQ(Locks(), c.locks);
   }
