@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Input.h"
 #include "game/framework/data/ABStaticDataManager.h"
 #include "game/framework/data/ShooterDataManager.h"
 #include "game/framework/debug/DebugHelper.h"
@@ -22,9 +23,11 @@ void GameController::Bind(engine::Fields& f) {
   f.Ref("gameCamera", gameCamera);
   f.Ref("GameCavans", GameCavans);
   f.Ref("PlayerBase", PlayerBase);
+  f.Ref("fighter", fighter);
 }
 
 void GameController::Pause(bool pause) {
+  ++pauseWrites_;
   if (IsPaused != pause) IsPaused = pause;
 }
 
@@ -45,6 +48,7 @@ void GameController::OnCreate() {
 
 // The start sequence: the home state is entered last.
 void GameController::OnStart() {
+  if (Fighter* hero = fighter.Get()) hero->Init();
   if (MergeGridController* board = MergeGridController::Instance()) {
     board->Init(ShootGamePersistenDataHelper::GetGridPersisDatas());
   }
@@ -54,8 +58,13 @@ void GameController::OnStart() {
 
 // The battle step.
 void GameController::Update() {
+  // The testers' laser key works even while paused.
+  if (DebugHelper::Instance().enableDebug && engine::Engine::Current().GetInput().GetKeyDown(engine::KeyCode::A)) {
+    if (Fighter* hero = fighter.Get()) hero->TriggerLaser();
+  }
   if (IsPaused) return;
   const float delta = engine::Engine::Current().GetTime().DeltaTime() * static_cast<float>(GameSpeed);
+  if (Fighter* hero = fighter.Get(); hero && hero->GetObject().ActiveInHierarchy()) hero->OnUpdate(delta);
   UpdateList.Tick(delta);
   BagManager::Instance().OnUpdate(delta);
 }

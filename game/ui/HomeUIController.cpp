@@ -4,7 +4,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "game/framework/GameController.h"
 #include "game/gameplay/economy/ItemManager.h"
+#include "game/gameplay/home/FighterSkillBtn.h"
+#include "game/gameplay/shooter/Fighter.h"
 
 SKY_REGISTER_COMPONENT(HomeUIController);
 
@@ -26,6 +29,7 @@ void HomeUIController::Bind(engine::Fields& f) {
   f.Ref("btn_freeSpinWheel", btn_freeSpinWheel);
   f.Refs("lockDescGo", lockDescGo);
   f.Ref("btn_recycle", btn_recycle);
+  f.Refs("fighterSkillBtns", fighterSkillBtns);
 }
 
 const std::vector<std::string>& HomeUIController::actions() const {
@@ -76,4 +80,36 @@ void HomeUIController::ShowBossComing(float seconds) {
 
 void HomeUIController::HideBossComing() {
   if (BossComingAnim) BossComingAnim->SetActive(false);
+}
+
+void HomeUIController::RreshFighterSkillUnlock() {
+  const GameController* root = GameController::Instance();
+  const Fighter* hero = root ? root->fighter.Get() : nullptr;
+  for (FighterSkillType skill : Fighter::kSkills) {
+    FighterSkillBtn* button = GetBtnBySkillType(skill);
+    if (!button) continue;
+    button->Show(hero && hero->GetSkillLevel(skill) > 0);
+    button->Active(false);
+  }
+}
+
+FighterSkillBtn* HomeUIController::GetBtnBySkillType(FighterSkillType skillType) const {
+  const int index = static_cast<int>(skillType) - static_cast<int>(FighterSkillType::Crazy);
+  if (index < 0 || index >= static_cast<int>(fighterSkillBtns.size()) || index >= 3) return nullptr;
+  return fighterSkillBtns[static_cast<size_t>(index)].Get();
+}
+
+void HomeUIController::TriggerSkill(FighterSkillType skillType, float tick, float full) {
+  if (FighterSkillBtn* button = GetBtnBySkillType(skillType)) {
+    button->Show(true);
+    button->Refresh(tick, full);
+  }
+}
+
+void HomeUIController::UpdateSkillProgress(FighterSkillType skillType, float tick, float full) {
+  if (FighterSkillBtn* button = GetBtnBySkillType(skillType)) button->Refresh(tick, full);
+}
+
+void HomeUIController::EndSkill(FighterSkillType skillType) {
+  if (FighterSkillBtn* button = GetBtnBySkillType(skillType)) button->Show(false);
 }

@@ -11,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/dialog/GameUIControllerAbstract.h"
+#include "game/framework/persist/FighterSkillType.h"
+
+class FighterSkillBtn;
 
 // The home screen: the heads-up display over the battle and the board. The home state calls its
 // update operations when game actions arrive.
@@ -36,6 +39,8 @@ class HomeUIController : public GameUIControllerAbstract {
   std::vector<engine::Ref<engine::SceneObject>> lockDescGo;
   // Where the coins of a sold ship start from.
   engine::Ref<engine::Transform> btn_recycle;
+  // The hero's skill buttons: [0] rage, [1] twin, [2] laser.
+  std::vector<engine::Ref<FighterSkillBtn>> fighterSkillBtns;
 
   const std::vector<std::string>& actions() const override;
 
@@ -51,6 +56,14 @@ class HomeUIController : public GameUIControllerAbstract {
   // Shows the boss warning for `seconds`.
   void ShowBossComing(float seconds);
   void HideBossComing();
+
+  // Shows the button of each skill the hero has unlocked (level above 0), its overlay off.
+  void RreshFighterSkillUnlock();
+  FighterSkillBtn* GetBtnBySkillType(FighterSkillType skillType) const;
+  // The skill buttons drive themselves; these are for whoever wants to drive one by hand.
+  void TriggerSkill(FighterSkillType skillType, float tick, float full);
+  void UpdateSkillProgress(FighterSkillType skillType, float tick, float full);
+  void EndSkill(FighterSkillType skillType);
 
   // The text UpdateRedpacketCoin shows.
   static std::string RedpacketText(float count);

@@ -35,4 +35,8 @@ class HomeState : public GameStateBase<HomeUIController> {
   void ShowBossBlood(HomeUIController& view, const BoxedValue& data);
   void UpdateBossBlood(HomeUIController& view, const BoxedValue& data);
   void ShowBossComing(HomeUIController& view, const BoxedValue& data);
+  void StartCrazySkill(HomeUIController& view, const BoxedValue& data);
+  void StartTwinSkill(HomeUIController& view, const BoxedValue& data);
+  void StartLaserSkill(HomeUIController& view, const BoxedValue& data);
+  void UpdateShowSkill(HomeUIController& view, const BoxedValue& data);
 };
