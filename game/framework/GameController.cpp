@@ -16,6 +16,11 @@
 #include "game/gameplay/economy/CannonSKillManager.h"
 #include "game/gameplay/merge/BagManager.h"
 #include "game/gameplay/merge/MergeGridController.h"
+#include "game/gameplay/shooter/BackgroundController.h"
+#include "game/gameplay/shooter/BulletController.h"
+#include "game/gameplay/shooter/FightCannonController.h"
+#include "game/gameplay/shooter/LevelManager.h"
+#include "game/gameplay/shooter/MonsterController.h"
 
 SKY_REGISTER_COMPONENT(GameController);
 
@@ -40,6 +45,9 @@ void GameController::OnCreate() {
   // A run killed without its destroy callback (the usual end of a phone app) left its temporary
   // countdowns behind; they must not outlive that run.
   CountDownTimerManager::Instance().DeleteLeftoverTempTimers();
+  // The battle's registries exist before anything spawns.
+  BulletController::Instance();
+  MonsterController::Instance();
   ABStaticDataManager::Instance().Init();
   ShooterDataManager::Instance().Init();
   GameResourceManager::Instance().Init();
@@ -48,11 +56,22 @@ void GameController::OnCreate() {
 
 // The start sequence: the home state is entered last.
 void GameController::OnStart() {
+  BackgroundController* background = BackgroundController::Instance();
+  if (background) background->Init();
+  LevelManager* level = LevelManager::Instance();
+  if (engine::SceneObject* earth = background ? background->GetEarth() : nullptr) {
+    PlayerBase = earth;
+    if (level) level->planet = &earth->GetTransform();
+  }
   if (Fighter* hero = fighter.Get()) hero->Init();
   if (MergeGridController* board = MergeGridController::Instance()) {
     board->Init(ShootGamePersistenDataHelper::GetGridPersisDatas());
   }
   ShootGamePersistenDataHelper::Init();
+  if (level) {
+    level->Initialize();
+    level->StartLevel(ShootGamePersistenDataHelper::GetLevelInfo());
+  }
   if (ShootGameStateManager* states = ShootGameStateManager::Instance()) states->InitState();
 }
 
@@ -64,8 +83,13 @@ void GameController::Update() {
   }
   if (IsPaused) return;
   const float delta = engine::Engine::Current().GetTime().DeltaTime() * static_cast<float>(GameSpeed);
+  LevelManager* level = LevelManager::Instance();
+  if (level) level->TrySpawnMonster(delta);
   if (Fighter* hero = fighter.Get(); hero && hero->GetObject().ActiveInHierarchy()) hero->OnUpdate(delta);
+  if (FightCannonController* slots = FightCannonController::Instance()) slots->OnUpdate(delta);
+  BulletController::Instance().OnUpdate(delta);
   UpdateList.Tick(delta);
+  if (level) level->CheckEnemyHitPlanet();
   BagManager::Instance().OnUpdate(delta);
 }
 

@@ -7,7 +7,9 @@
 #include "game/framework/GameController.h"
 #include "game/framework/data/ShooterDataManager.h"
 #include "game/framework/ui/ActionEnum.h"
+#include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/economy/ItemManager.h"
+#include "game/gameplay/shooter/MonsterDropReward.h"
 
 namespace {
 
@@ -104,18 +106,31 @@ void HomeState::UpdateDiamond(HomeUIController& view, const BoxedValue& data) {
 }
 
 std::optional<engine::BigInteger> HomeState::SalePrice(int id) {
-  // The last ship is sold for nothing, like a gift box.
-  if (id < ItemManager::kFirstShipId || id >= ItemManager::kLastShipId) return std::nullopt;
+  if (!ItemManager::IsCannonID(id)) return std::nullopt;
   const BattleshipData* ship = ShooterDataManager::Instance().getDictData<BattleshipData>(id);
   if (!ship) return std::nullopt;
   return ship->BasePrice;
 }
 
 void HomeState::Recycle(HomeUIController& view, const BoxedValue& data) {
-  (void)view;
   const int* id = ValueOf<int>(ActionEnum::Recycle, data, "int");
-  if (!id || !SalePrice(*id)) return;
-  // The price flies as a coin drop from view.btn_recycle to the coin counter, which adds it.
+  if (!id) return;
+  const std::optional<engine::BigInteger> price = SalePrice(*id);
+  if (!price) return;
+  // The price flies as a coin drop from the recycle bin to the coin counter, which adds it on arrival.
+  PoolManager* pools = PoolManager::Instance();
+  auto* drop = pools ? dynamic_cast<MonsterDropReward*>(pools->Spawn(MonsterDropReward::PoolId)) : nullptr;
+  if (!drop) {
+    ItemManager::Instance().AddItem(ItemID::Coin, *price);
+    return;
+  }
+  engine::Transform& t = drop->GetTransform();
+  if (engine::Transform* bin = view.btn_recycle.Get()) {
+    t.SetParent(bin);
+    t.SetPosition(bin->Position());
+  }
+  t.SetPosition(t.Position() + t.TransformVector({0.0f, 20.0f, 0.0f}));
+  drop->Drop(static_cast<int>(ItemID::Coin), *price, kRecycleFlightSeconds);
 }
 
 void HomeState::StartCrazySkill(HomeUIController& view, const BoxedValue& data) {

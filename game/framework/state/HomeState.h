@@ -14,6 +14,7 @@
 class HomeState : public GameStateBase<HomeUIController> {
  public:
   static constexpr float kBossComingSeconds = 2.5f;
+  static constexpr float kRecycleFlightSeconds = 1.0f;
 
   using GameStateBase::GameStateBase;
 
@@ -23,8 +24,8 @@ class HomeState : public GameStateBase<HomeUIController> {
   // "Close" first, then the home actions; false for anything else.
   bool OnAction(std::string_view action, const BoxedValue& data) override;
 
-  // What selling item `id` on the recycle target pays: the base price of ships 10001..10049; nothing
-  // for anything else (gift boxes, the last ship).
+  // What selling item `id` on the recycle target pays: the base price of ships 10001..10050; nothing
+  // for anything else (gift boxes).
   static std::optional<engine::BigInteger> SalePrice(int id);
 
  private:

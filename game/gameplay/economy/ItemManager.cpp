@@ -28,6 +28,9 @@
 #include "game/gameplay/merge/Cannon.h"
 #include "game/gameplay/merge/GiftBox.h"
 #include "game/gameplay/merge/MergeGridController.h"
+#include "game/gameplay/shooter/Bullet.h"
+#include "game/gameplay/shooter/LevelManager.h"
+#include "game/gameplay/shooter/Monster.h"
 
 using engine::BigInteger;
 
@@ -141,10 +144,11 @@ int ItemManager::AddItem(int id, const BigInteger& count) {
 }
 
 void ItemManager::TranslateItem(int& id, BigInteger& count) {
-  (void)count;
   if (id == static_cast<int>(ItemID::CoinPerPower)) {
-    // Paid as coins of the current level's income once the level manager exists; until then nothing.
-    engine::Log::Warning("ItemManager: CoinPerPower needs the current level's income; nothing is added");
+    // Seconds of the current level's income, paid as coins.
+    const LevelManager* level = LevelManager::Instance();
+    id = static_cast<int>(ItemID::Coin);
+    count = count * (level && level->currentLevelDatas ? level->GetCoinPerSecond() : SavedLevelIncome());
     return;
   }
   if (id != static_cast<int>(ItemID::RadomCannon)) return;
@@ -338,6 +342,23 @@ BaseDragMergeItem* ItemManager::NewDragMergeItem(int id) {
 }
 
 BaseDragMergeItem* ItemManager::GetNewItemGoById(int id) { return IsCannonID(id) ? NewCannon(id) : nullptr; }
+
+Monster* ItemManager::NewMonster(int id, float bloodMul) {
+  const MonsterData* row = ShooterDataManager::Instance().getDictData<MonsterData>(id);
+  if (!row) return nullptr;
+  Monster* monster = SpawnFrom<Monster>(Monster::PoolId);
+  if (!monster) return nullptr;
+  monster->Init(*row);
+  monster->blood = BigIntegerUtils::Multiply(row->Blood, bloodMul);
+  monster->bloodMul = bloodMul;
+  return monster;
+}
+
+Bullet* ItemManager::NewBullet(const BattleshipData& data) {
+  Bullet* bullet = SpawnFrom<Bullet>(Bullet::PoolId);
+  if (bullet) bullet->Initialize(data);
+  return bullet;
+}
 
 void ItemManager::DespawnDragMergeItem(BaseDragMergeItem& item) {
   engine::Tweens::Kill(item.GetTransform());

@@ -12,8 +12,10 @@
 #include "game/gameplay/economy/ItemID.h"
 
 class BaseDragMergeItem;
+class Bullet;
 class Cannon;
 class GiftBox;
+class Monster;
 
 // The one place through which the game adds and spends items (coins, diamonds, the income bundle, the
 // free-spin multiplier, a random ship); it also prices ships, picks the best-value ship, formats big
@@ -80,6 +82,11 @@ class ItemManager : public Singleton<ItemManager> {
   BaseDragMergeItem* GetNewItemGoById(int id);
   // Back to its pool, its flights stopped.
   void DespawnDragMergeItem(BaseDragMergeItem& item);
+
+  // The battle's pooled objects: a monster of row `id` whose HP is the row's times `bloodMul`, and a
+  // bullet of a ship's row; null for an unknown row or a missing pool.
+  Monster* NewMonster(int id, float bloodMul);
+  Bullet* NewBullet(const BattleshipData& data);
 
  private:
   ItemManager() = default;

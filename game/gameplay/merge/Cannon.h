@@ -8,8 +8,11 @@
 #include "game/framework/data/tables/BattleshipData.h"
 #include "game/gameplay/merge/BaseDragMergeItem.h"
 
-// A ship of the board (pool 1): its picture and its level as text. This is its board side: placed,
-// dragged, merged and sold like every board item.
+class Monster;
+
+// A ship of the board (pool 1): its picture and its level as text. On the board it is placed, dragged,
+// merged and sold like every board item; on a firing slot it also shoots at the lowest targetable
+// monster at its fire rate.
 class Cannon : public BaseDragMergeItem {
   SKY_COMPONENT(Cannon)
 
@@ -24,6 +27,22 @@ class Cannon : public BaseDragMergeItem {
   engine::Ref<engine::SceneObject> Merge;
   engine::Ref<engine::ParticleSystem> MergeVFX;
   engine::Ref<engine::Image> mergeFlash;
+  // Carried for the scene; nothing reads them.
+  float defaultFireRate = 1.0f;
+  float multiFireRate = 1.0f;
+  // Seconds since the last shot; it keeps growing while there is nothing to shoot at.
+  float fireTick = 0.0f;
+  // The muzzle effect, shown at the first shot.
+  engine::Ref<engine::SceneObject> Gun;
+  engine::Ref<engine::ParticleSystem> FireVFX;
+
+  // Seconds between two shots, with the attack-speed tech and the double-attack buff.
+  float FireRate() const;
+  // The fire timer; only on a firing slot, neither dragged nor busy.
+  void OnUpdate(float delta) override;
+  // Shoots at the lowest targetable monster; false when there is none.
+  bool SearchTargetAndShoot();
+  void Shoot(Monster& monster);
 
   // Clears the busy flag and shows the level of its row.
   void Reset() override;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "game/framework/GameController.h"
