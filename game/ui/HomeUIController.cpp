@@ -43,6 +43,11 @@ const std::vector<std::string>& HomeUIController::actions() const {
   return list;
 }
 
+void HomeUIController::OnEnter() {
+  GameUIControllerAbstract::OnEnter();
+  RreshFighterSkillUnlock();
+}
+
 std::string HomeUIController::RedpacketText(float count) {
   // "0.##": two decimals at most, no trailing zeros.
   std::string text = fmt::format("{:.2f}", count / 10000.0f);

@@ -43,6 +43,7 @@ class HomeUIController : public GameUIControllerAbstract {
   std::vector<engine::Ref<FighterSkillBtn>> fighterSkillBtns;
 
   const std::vector<std::string>& actions() const override;
+  void OnEnter() override;
 
   // The balances in short form (1234 -> 1.23K).
   void UpdateCoin(const engine::BigInteger& count);
