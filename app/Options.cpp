@@ -24,13 +24,15 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Options::Usage() {
-  return "usage: skyhull [--headless] [--frames N | --seconds S] [--fps N] [--screenshot FILE] [--data-dir DIR]\n"
-         "               [--help]\n"
+  return "usage: skyhull [--headless] [--frames N | --seconds S] [--fps N] [--speed N] [--screenshot FILE]\n"
+         "               [--data-dir DIR] [--help]\n"
          "  (no option)      open the game window\n"
          "  --headless       run without a window, at a fixed frame step\n"
          "  --frames N       headless: run N frames, then quit\n"
          "  --seconds S      headless: run S seconds of game time, then quit\n"
          "  --fps N          headless frame rate (default 60)\n"
+         "  --speed N        the battle's game speed, 1 to 100 (default 1); a headless run ends with a line\n"
+         "                   of the stage, level, coins and kills\n"
          "  --screenshot F   headless: draw the frame after the run and write it to the PNG file F\n"
          "  --data-dir DIR   where the settings store and the game's files live\n"
          "  --help           show this text\n";
@@ -75,6 +77,14 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         return std::nullopt;
       }
       o.fps = n;
+    } else if (a == "--speed") {
+      const std::string* v = value("--speed");
+      int n = 0;
+      if (!v || !ParseNumber(*v, n) || n < 1 || n > 100) {
+        if (error.empty()) error = "--speed needs a game speed from 1 to 100";
+        return std::nullopt;
+      }
+      o.speed = n;
     } else if (a == "--screenshot") {
       const std::string* v = value("--screenshot");
       if (!v || v->empty()) {

@@ -24,6 +24,9 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ToastOverlay.h"
+#include "game/framework/GameController.h"
+#include "game/gameplay/economy/ItemManager.h"
+#include "game/gameplay/shooter/LevelManager.h"
 #include "host/SimulatedHost.h"
 
 namespace {
@@ -45,6 +48,17 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
   }
   ::chmod(dir.c_str(), 0700);
   return true;
+}
+
+
+// One line that lets a run be judged from outside.
+void PrintBattleLine() {
+  const LevelManager* level = LevelManager::Instance();
+  if (!level) return;
+  const LevelInfo& info = level->CurrentLevelInfo();
+  std::printf("stage %d level %d coins %s kills %lld\n", info.stage, info.level,
+              ItemManager::Instance().GetItemCount(ItemID::Coin).ToString().c_str(),
+              static_cast<long long>(level->killCount));
 }
 
 }  // namespace
@@ -114,6 +128,7 @@ int main(int argc, char** argv) {
     engine.AddService(std::make_unique<engine::NullRenderer>());
   }
   if (!engine.GetScene().LoadScene("Scenes/Main")) return 1;
+  if (GameController* game = GameController::Instance()) game->GameSpeed = options->speed;
 
   if (window) {
     window->Run(engine);
@@ -124,6 +139,7 @@ int main(int argc, char** argv) {
     } else {
       driver.RunFrames(options->frames.value_or(1));
     }
+    PrintBattleLine();
     if (offscreen) {
       std::string saveError;
       offscreen->DrawFrame();

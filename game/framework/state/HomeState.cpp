@@ -49,6 +49,7 @@ bool HomeState::OnAction(std::string_view action, const BoxedValue& data) {
   static const std::unordered_map<std::string_view, Handler> table = {
       {ActionEnum::UpdateCoin, &HomeState::UpdateCoin},
       {ActionEnum::UpdateDiamond, &HomeState::UpdateDiamond},
+      {ActionEnum::UpdateLevel, &HomeState::UpdateLevel},
       {ActionEnum::Recycle, &HomeState::Recycle},
       {ActionEnum::UpdateRedpacketCoin, &HomeState::UpdateRedpacketCoin},
       {ActionEnum::ShowBossBlood, &HomeState::ShowBossBlood},
@@ -93,6 +94,12 @@ void HomeState::UpdateBossBlood(HomeUIController& view, const BoxedValue& data) 
 void HomeState::ShowBossComing(HomeUIController& view, const BoxedValue& data) {
   (void)data;
   view.ShowBossComing(kBossComingSeconds);
+}
+
+void HomeState::UpdateLevel(HomeUIController& view, const BoxedValue& data) {
+  (void)view;
+  (void)data;
+  // The view's UpdateLevel draws ShootGamePersistenDataHelper::GetLevelInfo() once the home view has it.
 }
 
 void HomeState::UpdateCoin(HomeUIController& view, const BoxedValue& data) {

@@ -31,6 +31,7 @@ class HomeState : public GameStateBase<HomeUIController> {
  private:
   void UpdateCoin(HomeUIController& view, const BoxedValue& data);
   void UpdateDiamond(HomeUIController& view, const BoxedValue& data);
+  void UpdateLevel(HomeUIController& view, const BoxedValue& data);
   void Recycle(HomeUIController& view, const BoxedValue& data);
   void UpdateRedpacketCoin(HomeUIController& view, const BoxedValue& data);
   void ShowBossBlood(HomeUIController& view, const BoxedValue& data);

@@ -209,6 +209,7 @@ void LevelManager::ResetStage() {
 
 void LevelManager::MonsterShooted(const Monster& monster) {
   if (!monster.monsterData) return;
+  ++killCount;
   auto entry = waitShootMonsters.find(monster.monsterData->Id);
   // A monster of no current count (it cannot be one of this level's) changes nothing.
   if (entry == waitShootMonsters.end()) return;

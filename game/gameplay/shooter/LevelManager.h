@@ -56,6 +56,8 @@ class LevelManager : public MonoSingleton<LevelManager> {
   int totalShootBullet = 0;
   int totalHitBullet = 0;
   int defeatMonster = 0;
+  // Kills since start-up.
+  int64_t killCount = 0;
   engine::BigInteger shipPower;
   engine::BigInteger fighterPower;
   engine::BigInteger totalPower;

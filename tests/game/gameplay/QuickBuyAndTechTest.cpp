@@ -157,7 +157,7 @@ TEST_F(QuickBuyAndTechTest, TheHomeScreenShowsTheBalancesInShortForm) {
   EXPECT_EQ(Text("OverlayCanvas/TopBar/DiamondPill/Text"), "12.3M");
 }
 
-TEST_F(QuickBuyAndTechTest, SalesPayTheBasePriceOfShipsBelowTheLastLevel) {
+TEST_F(QuickBuyAndTechTest, SalesPayTheBasePriceOfEveryShip) {
   Boot();
   struct Case {
     int id;
@@ -165,7 +165,7 @@ TEST_F(QuickBuyAndTechTest, SalesPayTheBasePriceOfShipsBelowTheLastLevel) {
   };
   const Case cases[] = {{10001, BigInteger(100)},
                         {10049, ShooterDataManager::Instance().getDictData<BattleshipData>(10049)->BasePrice},
-                        {10050, std::nullopt},
+                        {10050, ShooterDataManager::Instance().getDictData<BattleshipData>(10050)->BasePrice},
                         {3001, std::nullopt},
                         {3002, std::nullopt}};
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/framework/GameController.h"
 #include "game/framework/dialog/DialogStateManager.h"
 #include "game/ui/ExplanationDlgState.h"
 #include "tests/support/MainSceneFixture.h"
@@ -58,6 +59,8 @@ TEST_F(ExplanationDlgTest, ClosesOnDlgCloseAndOnlyLogsOtherActions) {
 }
 
 TEST_F(ExplanationDlgTest, DialogsOpenStackAndCloseOnScreen) {
+  // The battle stands still, so that only the dialogs change the picture.
+  GameController::Instance()->Pause(true);
   renderer_->DrawFrame();
   const int homeTopBar = Brightness(360, 1200);
   const int homeFeature = Brightness(72, 970);
