@@ -2,10 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "game/framework/GameController.h"
+#include "game/framework/data/ShooterDataManager.h"
+#include "game/framework/events/EventManager.h"
+#include "game/framework/events/ShooterEventDefine.h"
+#include "game/framework/persist/ShootGamePersistenDataHelper.h"
+#include "game/framework/resource/StaticResourceManager.h"
 #include "game/gameplay/economy/ItemManager.h"
+#include "game/gameplay/economy/UserInfoManager.h"
 #include "game/gameplay/home/FighterSkillBtn.h"
 #include "game/gameplay/shooter/Fighter.h"
 
@@ -43,10 +52,80 @@ const std::vector<std::string>& HomeUIController::actions() const {
   return list;
 }
 
+const std::vector<HomeUIController::Listener>& HomeUIController::Listeners() {
+  static const std::vector<Listener> listeners = {
+      {ShooterEventDefine::UPDATE_USER_INFO, &HomeUIController::OnUserInfoUpdate},
+      {ShooterEventDefine::DISCOVER_NEW_SHIP, &HomeUIController::OnDiscoverNewShip},
+      {ShooterEventDefine::DISCOVER_NEW_SHIP, &HomeUIController::OnNewShipDiscover},
+      {ShooterEventDefine::SHOW_LANDING_DIALOG, &HomeUIController::OnLandingDialogShow},
+  };
+  return listeners;
+}
+
 void HomeUIController::OnEnter() {
   GameUIControllerAbstract::OnEnter();
+  if (!listening_) {
+    EventManager& events = EventManager::Instance();
+    for (const Listener& l : Listeners()) events.AddEventListener(l.event, EventHandler::Of(this, l.method));
+    listening_ = true;
+  }
+  OnNewShipDiscover(nullptr, nullptr);
   RreshFighterSkillUnlock();
+  CheckAndShowContinueLanding();
+  UpdateUnlockFeature();
+  EventManager::Instance().DispatchEvent(ShooterEventDefine::UPDATE_USER_INFO);
 }
+
+void HomeUIController::OnExit() {
+  // Stops listening before the view goes, so that nothing reaches it half destroyed.
+  RemoveListeners();
+  GameUIControllerAbstract::OnExit();
+}
+
+void HomeUIController::OnDestroy() { RemoveListeners(); }
+
+void HomeUIController::RemoveListeners() {
+  if (!listening_) return;
+  listening_ = false;
+  if (!EventManager::HasInstance()) return;
+  EventManager& events = EventManager::Instance();
+  for (const Listener& l : Listeners()) events.RemoveEventListener(l.event, EventHandler::Of(this, l.method));
+}
+
+void HomeUIController::OnUserInfoUpdate(const void* sender, const EventArgs* args) {
+  (void)sender;
+  (void)args;
+  // A logged-in player's WeChat avatar (UserInfoManager::GetUserImage) comes with the account login and
+  // the picture download; everyone else sees the default picture.
+  if (UserImage) UserImage->SetSprite(kDefaultUserPic);
+}
+
+void HomeUIController::OnDiscoverNewShip(const void* sender, const EventArgs* args) {
+  (void)sender;
+  (void)args;
+  CheckAndShowContinueLanding();
+}
+
+void HomeUIController::OnNewShipDiscover(const void* sender, const EventArgs* args) {
+  (void)sender;
+  (void)args;
+  if (UserLevel) UserLevel->SetText(UserLevelText(UserInfoManager::Instance().MaxLevel()));
+}
+
+void HomeUIController::OnLandingDialogShow(const void* sender, const EventArgs* args) {
+  (void)sender;
+  (void)args;
+  if (UserInfoManager::Instance().MaxLevel() < kContinueLandingLevel) return;
+  // Today's sign-in state is the cash-out service's; without it there is nothing to sign.
+  engine::Log::Info("==> continue landing has signed today");
+}
+
+void HomeUIController::CheckAndShowContinueLanding() {
+  if (!BtnContinueLanding) return;
+  BtnContinueLanding->GetObject().SetActive(UserInfoManager::Instance().MaxLevel() >= kContinueLandingLevel);
+}
+
+std::string HomeUIController::UserLevelText(int maxLevel) { return fmt::format("Lv.{:02d}", maxLevel); }
 
 std::string HomeUIController::RedpacketText(float count) {
   // "0.##": two decimals at most, no trailing zeros.
@@ -69,12 +148,47 @@ void HomeUIController::UpdateRedpacketCoin(float count) {
   if (text_redpacketCoin) text_redpacketCoin->SetText(RedpacketText(count));
 }
 
+void HomeUIController::UpdateLevel(const LevelInfo& levelInfo) {
+  if (text_level) text_level->SetText(fmt::format("{} - {}", levelInfo.stage, levelInfo.level));
+  for (size_t i = 0; i < img_level_points.size(); ++i) {
+    engine::Image* point = img_level_points[i].Get();
+    if (!point) continue;
+    const bool reached = static_cast<long long>(i) < levelInfo.level;
+    point->SetSprite(reached ? kLevelPointActive : kLevelPoint);
+  }
+  // Five levels to a stage: level 1 shows an empty bar, level 5 a full one.
+  if (progress_level) progress_level->SetFillAmount(static_cast<float>(levelInfo.level - 1) * 0.25f);
+}
+
+int HomeUIController::PlayedStage() {
+  const LevelInfo info = ShootGamePersistenDataHelper::GetLevelInfo();
+  const LevelData* row = ShooterDataManager::Instance().GetLevelData(info.stage, info.level);
+  return row ? row->Stage : 1;
+}
+
+void HomeUIController::UpdateUnlockFeature() {
+  const int stage = PlayedStage();
+  const engine::Ref<engine::Button>* buttons[] = {&btn_dailyTask, &btn_cow, &btn_freeSpinWheel};
+  StaticResourceManager* resources = StaticResourceManager::Instance();
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    const bool locked = stage < kUnlockStages[i];
+    if (i < lockDescGo.size() && lockDescGo[i]) lockDescGo[i]->SetActive(locked);
+    engine::Button* button = buttons[i]->Get();
+    if (!button) continue;
+    auto* image = button->GetObject().GetComponent<engine::Image>();
+    if (!image) continue;
+    image->SetMaterial({});
+    if (locked && resources) image->SetMaterial(resources->uiGrayMaterial);
+  }
+}
+
 void HomeUIController::ShowBossBlood(bool show) {
   if (BossBloodBar) BossBloodBar->SetActive(show);
 }
 
 void HomeUIController::UpdateBossBlood(float fraction) {
-  if (BossBloodProgress) BossBloodProgress->SetFillAmount(fraction);
+  // A life fraction that is no number (a boss of no life) draws an empty bar.
+  if (BossBloodProgress) BossBloodProgress->SetFillAmount(std::isfinite(fraction) ? fraction : 0.0f);
 }
 
 void HomeUIController::ShowBossComing(float seconds) {

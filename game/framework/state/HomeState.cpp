@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/framework/GameController.h"
 #include "game/framework/data/ShooterDataManager.h"
+#include "game/framework/persist/ShootGamePersistenDataHelper.h"
 #include "game/framework/ui/ActionEnum.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/economy/ItemManager.h"
@@ -59,6 +60,7 @@ bool HomeState::OnAction(std::string_view action, const BoxedValue& data) {
       {ActionEnum::StartTwinSkill, &HomeState::StartTwinSkill},
       {ActionEnum::StartLaserSkill, &HomeState::StartLaserSkill},
       {ActionEnum::UpdateShowSkill, &HomeState::UpdateShowSkill},
+      {ActionEnum::UpdateUnlockFeature, &HomeState::UpdateUnlockFeature},
   };
   const auto it = table.find(action);
   if (it == table.end()) return false;
@@ -97,9 +99,13 @@ void HomeState::ShowBossComing(HomeUIController& view, const BoxedValue& data) {
 }
 
 void HomeState::UpdateLevel(HomeUIController& view, const BoxedValue& data) {
-  (void)view;
   (void)data;
-  // The view's UpdateLevel draws ShootGamePersistenDataHelper::GetLevelInfo() once the home view has it.
+  view.UpdateLevel(ShootGamePersistenDataHelper::GetLevelInfo());
+}
+
+void HomeState::UpdateUnlockFeature(HomeUIController& view, const BoxedValue& data) {
+  (void)data;
+  view.UpdateUnlockFeature();
 }
 
 void HomeState::UpdateCoin(HomeUIController& view, const BoxedValue& data) {

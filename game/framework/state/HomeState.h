@@ -41,4 +41,5 @@ class HomeState : public GameStateBase<HomeUIController> {
   void StartTwinSkill(HomeUIController& view, const BoxedValue& data);
   void StartLaserSkill(HomeUIController& view, const BoxedValue& data);
   void UpdateShowSkill(HomeUIController& view, const BoxedValue& data);
+  void UpdateUnlockFeature(HomeUIController& view, const BoxedValue& data);
 };
