@@ -7,8 +7,8 @@
 #include "game/framework/GameController.h"
 #include "game/framework/data/ShooterDataManager.h"
 #include "game/framework/persist/ShootGamePersistenDataHelper.h"
-#include "game/framework/ui/ActionEnum.h"
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/ui/ActionEnum.h"
 #include "game/gameplay/economy/ItemManager.h"
 #include "game/gameplay/shooter/MonsterDropReward.h"
 

@@ -177,8 +177,8 @@ TEST_P(FighterUpgradeTest, ASkillButtonShowsItsCooldownAndWaitsForIt) {
   FighterSkillBtn& button = Button("Crazy");
   const engine::SceneObject& overlay = Object("OverlayCanvas/HomeUI/SkillBtns/Crazy/BtnCrazy/Cooldown");
   const engine::Image& fill = *overlay.GetComponent<engine::Image>();
-  const engine::Text& seconds = *Object("OverlayCanvas/HomeUI/SkillBtns/Crazy/BtnCrazy/Cooldown/Text")
-                                     .GetComponent<engine::Text>();
+  const engine::Text& seconds =
+      *Object("OverlayCanvas/HomeUI/SkillBtns/Crazy/BtnCrazy/Cooldown/Text").GetComponent<engine::Text>();
   EXPECT_FALSE(overlay.ActiveSelf());
   EXPECT_TRUE(button.btn->IsInteractable());
 
