@@ -107,7 +107,9 @@ TEST_P(FighterUpgradeTest, SkillLevelUpPaysTheCurrentRowUnlessLockedMaxedOrShort
     EXPECT_EQ(Diamonds(), c.diamondsAfter);
     EXPECT_EQ(NewToasts(), c.toast ? std::vector<std::string>{"钻石不足"} : std::vector<std::string>{});
     // The home screen shows the button of a skill just unlocked.
-    if (c.crazyAfter > c.crazy) EXPECT_TRUE(Button("Crazy").GetObject().ActiveSelf());
+    if (c.crazyAfter > c.crazy) {
+      EXPECT_TRUE(Button("Crazy").GetObject().ActiveSelf());
+    }
   }
   Have(R"({"level":1,"skillLevel":{"Crazy":0,"Twin":0,"Laser":0}})", "0");
   EXPECT_TRUE(Hero().isFighterSkillLocked(FighterSkillType::Crazy));
