@@ -12,7 +12,7 @@ struct Options {
   std::optional<int64_t> frames;
   std::optional<double> seconds;
   int fps = 60;
-  int speed = 1;  // the battle's game speed
+  int speed = 1;           // the battle's game speed
   std::string dataDir;     // empty: the user's data directory
   std::string screenshot;  // headless: write the last frame to this PNG file
 

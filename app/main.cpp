@@ -50,7 +50,6 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
   return true;
 }
 
-
 // One line that lets a run be judged from outside.
 void PrintBattleLine() {
   const LevelManager* level = LevelManager::Instance();

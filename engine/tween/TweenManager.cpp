@@ -21,11 +21,15 @@ Sequence TweenManager::NewSequence() {
 }
 
 int TweenManager::Kill(const Object& target, bool complete) {
+  // Killing may run callbacks that add or kill tweens: collect the target's tweens first (copying only
+  // those, as this runs for many objects a frame), then kill the ones still alive.
+  std::vector<std::shared_ptr<TweenState>> matches;
+  for (const auto& s : tweens_) {
+    if (!s->killed && !s->nested && s->target == &target) matches.push_back(s);
+  }
   int n = 0;
-  // Killing may run callbacks that add tweens: walk a snapshot.
-  const auto snapshot = tweens_;
-  for (const auto& s : snapshot) {
-    if (s->killed || s->nested || s->target != &target) continue;
+  for (const auto& s : matches) {
+    if (s->killed) continue;
     Tween(s).Kill(complete);
     ++n;
   }

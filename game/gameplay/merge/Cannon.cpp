@@ -82,9 +82,8 @@ void Cannon::Shoot(Monster& monster) {
     to.z = 0.0f;
     if (to.x != 0.0f || to.y != 0.0f) {
       const float degrees = std::atan2(-to.x, to.y) * 180.0f / std::numbers::pi_v<float>;
-      engine::Transform& picture = image->GetTransform();
-      engine::Tweens::Kill(picture);
-      engine::Tweens::LocalRotate(picture, degrees, kTurnSeconds);
+      turn_.Kill();
+      turn_ = engine::Tweens::LocalRotate(image->GetTransform(), degrees, kTurnSeconds);
     }
   }
   BulletController::Instance().Fire(*this, monster);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -53,4 +54,7 @@ class Cannon : public BaseDragMergeItem {
   void OnSpawn() override;
   void OnDespawn() override;
   void Bind(engine::Fields& f) override;
+
+ private:
+  engine::Tween turn_;
 };

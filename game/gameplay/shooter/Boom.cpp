@@ -11,8 +11,8 @@ void Boom::OnSpawn() {
 }
 
 void Boom::PlayScale(float scale) {
-  engine::Tweens::Kill(GetTransform());
-  engine::Tweens::Scale(GetTransform(), scale, kGrowSeconds);
+  grow_.Kill();
+  grow_ = engine::Tweens::Scale(GetTransform(), scale, kGrowSeconds);
 }
 
-void Boom::OnDespawn() { engine::Tweens::Kill(GetTransform()); }
+void Boom::OnDespawn() { grow_.Kill(); }

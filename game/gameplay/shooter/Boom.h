@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/tween/Tween.h"
 #include "game/gameplay/shooter/AnimatedEffect.h"
 
 // The explosion of a dead monster (pool 8): "boom", growing while it plays.
@@ -20,4 +21,7 @@ class Boom : public AnimatedEffect {
 
  protected:
   std::string_view StateName() const override { return "boom"; }
+
+ private:
+  engine::Tween grow_;
 };

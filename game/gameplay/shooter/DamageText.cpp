@@ -21,9 +21,8 @@ void DamageText::SetContent(DamageTextType type, std::string content, engine::Ve
   engine::Transform& t = GetTransform();
   LevelManager::PutOnLayer(t, LevelManager::Layer::Effects);
   t.SetPosition(position);
-  engine::Tweens::Kill(t);
+  animation_.Kill();
   if (engine::Text* label = text.Get()) {
-    engine::Tweens::Kill(*label);
     label->SetColor(engine::Color::White());
     const auto font = static_cast<size_t>(type);
     if (font < fonts.size()) label->SetFont(fonts[font]);
@@ -55,13 +54,11 @@ void DamageText::SetContent(DamageTextType type, std::string content, engine::Ve
         .Append(engine::Tweens::LocalMove(t, {at.x, at.y + 80.0f, at.z}, 0.2f));
     if (text) sequence.Join(engine::UiTweens::Fade(*text, 0.0f, 0.2f));
   }
+  animation_ = sequence;
   sequence.AppendCallback([self] {
     if (!self || !self->IsSpawned()) return;
     if (PoolManager* pools = PoolManager::Instance()) pools->Despawn(self.Get());
   });
 }
 
-void DamageText::OnDespawn() {
-  engine::Tweens::Kill(GetTransform());
-  if (text) engine::Tweens::Kill(*text);
-}
+void DamageText::OnDespawn() { animation_.Kill(); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/framework/pool/BasePoolObject.h"
 #include "game/gameplay/shooter/DamageTextType.h"
@@ -28,4 +29,7 @@ class DamageText : public BasePoolObject {
   void OnSpawn() override {}
   void OnDespawn() override;
   void Bind(engine::Fields& f) override;
+
+ private:
+  engine::Sequence animation_;
 };

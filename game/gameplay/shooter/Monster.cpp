@@ -17,8 +17,8 @@
 #include "game/framework/ui/ActionEnum.h"
 #include "game/gameplay/economy/ItemID.h"
 #include "game/gameplay/economy/ItemManager.h"
-#include "game/gameplay/shooter/BossDropReward.h"
 #include "game/gameplay/shooter/Boom.h"
+#include "game/gameplay/shooter/BossDropReward.h"
 #include "game/gameplay/shooter/DamageText.h"
 #include "game/gameplay/shooter/LevelManager.h"
 #include "game/gameplay/shooter/LifeBar.h"
@@ -181,10 +181,10 @@ void Monster::OnHurt() {
   }
   if (LifeBar* bar = lifeBar.Get()) bar->SetFill(ratio);
   engine::Transform& body = GetTransform();
-  engine::Tweens::Kill(body);
+  hurt_.Kill();
   body.SetLocalScale(1.0f);
-  engine::Tweens::NewSequence(body)
-      .Append(engine::Tweens::Scale(body, 0.8f, kHurtStepSeconds))
+  hurt_ = engine::Tweens::NewSequence(body);
+  hurt_.Append(engine::Tweens::Scale(body, 0.8f, kHurtStepSeconds))
       .Append(engine::Tweens::Scale(body, 1.1f, kHurtStepSeconds))
       .Append(engine::Tweens::Scale(body, 0.9f, kHurtStepSeconds))
       .Append(engine::Tweens::Scale(body, 1.0f, kHurtStepSeconds));
@@ -236,7 +236,7 @@ void Monster::OnDead() {
 void Monster::OnDespawn() {
   UpdatePoolObj::OnDespawn();
   ++spawnId_;
-  engine::Tweens::Kill(GetTransform());
+  hurt_.Kill();
   if (LifeBar* bar = lifeBar.Get()) {
     if (PoolManager* pools = PoolManager::Instance()) pools->Despawn(bar);
   }

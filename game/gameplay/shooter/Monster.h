@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/BigInteger.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UiRect.h"
@@ -77,6 +78,7 @@ class Monster : public UpdatePoolObj {
   void OnHurt();
   void OnDead();
 
+  engine::Sequence hurt_;
   uint64_t spawnId_ = 0;
   static inline uint64_t nextSpawnId_ = 0;
 };

@@ -26,9 +26,8 @@ bool Sweepable(float distance) { return distance > 0.0f && distance < kMaxSweep;
 }  // namespace
 
 std::optional<MonsterController::Hit> MonsterController::FindHitReference(std::span<const Target> targets,
-                                                                          engine::Vector3 from,
-                                                                          engine::Vector3 dir, float distance,
-                                                                          float step) {
+                                                                          engine::Vector3 from, engine::Vector3 dir,
+                                                                          float distance, float step) {
   if (!Sweepable(distance) || !(step > 0.0f)) return std::nullopt;
   for (size_t i = 0; i < targets.size(); ++i) {
     float c = 0.0f;
@@ -41,9 +40,8 @@ std::optional<MonsterController::Hit> MonsterController::FindHitReference(std::s
   return std::nullopt;
 }
 
-std::optional<MonsterController::Hit> MonsterController::FindHit(std::span<const Target> targets,
-                                                                 engine::Vector3 from, engine::Vector3 dir,
-                                                                 float distance, float step) {
+std::optional<MonsterController::Hit> MonsterController::FindHit(std::span<const Target> targets, engine::Vector3 from,
+                                                                 engine::Vector3 dir, float distance, float step) {
   if (step != 1.0f) return FindHitReference(targets, from, dir, distance, step);
   if (!Sweepable(distance)) return std::nullopt;
   const float reach = HitRadius + kSlack;
@@ -116,8 +114,8 @@ Monster* MonsterController::SearchMonster(engine::Vector3 from) {
 
 Monster* MonsterController::GetHitMonster(Bullet& bullet, engine::Vector3& hitPos) {
   RefreshCache();
-  const auto hit = FindHit(cachePositions_, bullet.GetTransform().Position(), bullet.moveDir, bullet.moveDelta,
-                           bullet.step);
+  const auto hit =
+      FindHit(cachePositions_, bullet.GetTransform().Position(), bullet.moveDir, bullet.moveDelta, bullet.step);
   if (!hit) return nullptr;
   hitPos = hit->point;
   Monster* monster = cacheMonsters_[hit->index];

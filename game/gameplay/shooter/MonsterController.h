@@ -60,8 +60,8 @@ class MonsterController : public Singleton<MonsterController> {
   };
   static std::optional<Hit> FindHit(std::span<const Target> targets, engine::Vector3 from, engine::Vector3 dir,
                                     float distance, float step);
-  static std::optional<Hit> FindHitReference(std::span<const Target> targets, engine::Vector3 from,
-                                             engine::Vector3 dir, float distance, float step);
+  static std::optional<Hit> FindHitReference(std::span<const Target> targets, engine::Vector3 from, engine::Vector3 dir,
+                                             float distance, float step);
 
  private:
   MonsterController() = default;

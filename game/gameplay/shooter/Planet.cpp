@@ -17,7 +17,7 @@ void Planet::Bind(engine::Fields& f) {
 void Planet::OnCreate() { Img = GetComponent<engine::Image>(); }
 
 void Planet::SetType(int type, float alpha) {
-  const char* sprite = type < 26   ? "Background/img_stone_2_UI_TEX"
+  const char* sprite = type < 26    ? "Background/img_stone_2_UI_TEX"
                        : type <= 50 ? "Background/img_stone_3_UI_TEX"
                        : type <= 75 ? "Background/img_stone_4_UI_TEX"
                                     : "Background/img_stone_1_UI_TEX";

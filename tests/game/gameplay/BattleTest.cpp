@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,8 @@ TEST_P(BattleTest, OneMonsterPerWaveWaitsThePauseAfterEverySpawn) {
   Level().monsterPerWave = 1;
   const std::vector<Spawn> spawns = WatchSpawns(14.0f);
   ASSERT_GE(spawns.size(), 3u);
-  for (size_t i = 2; i < spawns.size(); ++i) EXPECT_NEAR(spawns[i].at - spawns[i - 1].at, 4.0f, Speed() / 60.0f + 1e-3f);
+  for (size_t i = 2; i < spawns.size(); ++i)
+    EXPECT_NEAR(spawns[i].at - spawns[i - 1].at, 4.0f, Speed() / 60.0f + 1e-3f);
 }
 
 TEST_F(BattleTest, AHugeDeltaSpawnsOneMonsterPerCallAndTheTimerRunsOnAcrossALevelChange) {
@@ -231,7 +233,8 @@ TEST_F(BattleTest, ABulletTakesANewTargetOnceThenGivesUp) {
   second->SetPosition({200, 100, 0});
   third->SetPosition({0, 500, 0});  // not targetable
 
-  Bullet* bullet = ItemManager::Instance().NewBullet(*ShooterDataManager::Instance().getDictData<BattleshipData>(10001));
+  Bullet* bullet =
+      ItemManager::Instance().NewBullet(*ShooterDataManager::Instance().getDictData<BattleshipData>(10001));
   ASSERT_NE(bullet, nullptr);
   bullet->GetTransform().SetPosition({0, -300, 0});
   bullet->SetTarget(first);
@@ -259,7 +262,8 @@ TEST_F(BattleTest, APooledMonsterHandedOutAgainIsANewSpawn) {
   Monsters().RemoveAllMonster();
   EXPECT_FALSE(monster->IsSameSpawn(spawn));
   // A bullet aimed at the old spawn treats it as gone even when the object is back in play.
-  Bullet* bullet = ItemManager::Instance().NewBullet(*ShooterDataManager::Instance().getDictData<BattleshipData>(10001));
+  Bullet* bullet =
+      ItemManager::Instance().NewBullet(*ShooterDataManager::Instance().getDictData<BattleshipData>(10001));
   bullet->SetTarget(monster);
   EXPECT_TRUE(bullet->IsTargetDead());
   Monster* again = nullptr;
@@ -304,6 +308,32 @@ TEST_F(BattleTest, SecondsOfIncomeArePaidAsCoinsOfTheCurrentLevel) {
   const BigInteger before = BigInteger::Parse(Coins());
   EXPECT_EQ(ItemManager::Instance().AddItem(ItemID::CoinPerPower, BigInteger(2)), static_cast<int>(ItemID::Coin));
   EXPECT_EQ(BigInteger::Parse(Coins()) - before, BigInteger(16));
+}
+
+}  // namespace
+
+namespace {
+
+class BattleScreenTest : public skytest::BattleFixture {};
+
+// Frames of a battle on screen, kept as pictures beside the test run.
+TEST_F(BattleScreenTest, ShipsShootDescendingWavesAndTheBossOnScreen) {
+  BootBattle(R"([{"itemId":10008,"gridId":10},{"itemId":10012,"gridId":11},{"itemId":10016,"gridId":12},)"
+             R"({"itemId":10012,"gridId":13},{"itemId":10008,"gridId":14},{"itemId":10003,"gridId":0}])",
+             1, 5, 1);
+  const float shots[] = {9.0f, 11.0f, 4.0f, 20.0f};
+  int frame = 0;
+  for (const float seconds : shots) {
+    Run(seconds);
+    renderer_->DrawFrame();
+    const auto file = std::filesystem::current_path() / ("battle" + std::to_string(++frame) + ".png");
+    std::string error;
+    ASSERT_TRUE(renderer_->SavePng(file.string(), error)) << error;
+    RecordProperty("picture" + std::to_string(frame), file.string());
+  }
+  EXPECT_GT(Level().totalShootBullet, 0);
+  EXPECT_GT(Level().totalHitBullet, 0);
+  EXPECT_GT(Level().killCount, 0);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ TEST(HitSweepTest, SamplesLieAtWholeUnitsAndLastAtTheMoveDistance) {
   };
   for (const Case& c : cases) {
     const std::vector<Target> targets{{c.monster}};
-    for (const auto& found : {Fast(targets, {}, up, c.distance),
-                              MonsterController::FindHitReference(targets, {}, up, c.distance, 1.0f)}) {
+    for (const auto& found :
+         {Fast(targets, {}, up, c.distance), MonsterController::FindHitReference(targets, {}, up, c.distance, 1.0f)}) {
       ASSERT_EQ(found.has_value(), c.hit) << c.name;
       if (c.hit) {
         EXPECT_FLOAT_EQ(found->point.y, c.hitY) << c.name;
