@@ -127,7 +127,7 @@ class Fighter : public engine::Behavior {
   void Bind(engine::Fields& f) override;
 
  private:
-  // The shown time of a hit whose damage lands after a delay; see Attack.
+  // A blow on its way: it lands where the attack animation strikes, on the spawn it was aimed at.
   struct PendingHit {
     engine::Ref<Monster> monster;
     uint64_t spawnId = 0;
