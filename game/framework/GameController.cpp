@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Input.h"
 #include "game/framework/data/ABStaticDataManager.h"
 #include "game/framework/data/ShooterDataManager.h"
 #include "game/framework/debug/DebugHelper.h"
@@ -31,6 +32,7 @@ void GameController::Bind(engine::Fields& f) {
 }
 
 void GameController::Pause(bool pause) {
+  ++pauseWrites_;
   if (IsPaused != pause) IsPaused = pause;
 }
 
@@ -61,6 +63,7 @@ void GameController::OnStart() {
     PlayerBase = earth;
     if (level) level->planet = &earth->GetTransform();
   }
+  if (Fighter* hero = fighter.Get()) hero->Init();
   if (MergeGridController* board = MergeGridController::Instance()) {
     board->Init(ShootGamePersistenDataHelper::GetGridPersisDatas());
   }
@@ -74,10 +77,15 @@ void GameController::OnStart() {
 
 // The battle step.
 void GameController::Update() {
+  // The testers' laser key works even while paused.
+  if (DebugHelper::Instance().enableDebug && engine::Engine::Current().GetInput().GetKeyDown(engine::KeyCode::A)) {
+    if (Fighter* hero = fighter.Get()) hero->TriggerLaser();
+  }
   if (IsPaused) return;
   const float delta = engine::Engine::Current().GetTime().DeltaTime() * static_cast<float>(GameSpeed);
   LevelManager* level = LevelManager::Instance();
   if (level) level->TrySpawnMonster(delta);
+  if (Fighter* hero = fighter.Get(); hero && hero->GetObject().ActiveInHierarchy()) hero->OnUpdate(delta);
   if (FightCannonController* slots = FightCannonController::Instance()) slots->OnUpdate(delta);
   BulletController::Instance().OnUpdate(delta);
   UpdateList.Tick(delta);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/pool/UpdateList.h"
+#include "game/gameplay/shooter/Fighter.h"
 
 class UpdatePoolObj;
 
@@ -33,10 +34,12 @@ class GameController : public engine::Behavior {
   engine::Ref<engine::Canvas> GameCavans;
   // The planet, taken from the battle backdrop at start.
   engine::Ref<engine::SceneObject> PlayerBase;
-  // The hero's object (scene); the battle skips the hero while it is unset.
-  engine::Ref<engine::SceneObject> fighter;
+  // The hero (scene setting).
+  engine::Ref<Fighter> fighter;
 
   void Pause(bool pause);
+  // How many times Pause was called: whoever paused can tell whether anyone has touched the flag since.
+  uint64_t PauseWrites() const { return pauseWrites_; }
   void AddToUpdateList(UpdatePoolObj& updateObj) { UpdateList.Add(updateObj); }
   void RemoveFromUpdateList(const UpdatePoolObj& updateObj) { UpdateList.Remove(updateObj); }
 
@@ -52,4 +55,5 @@ class GameController : public engine::Behavior {
   static void ResetInstance() { instance.Reset(); }
 
   static inline engine::Ref<GameController> instance;
+  uint64_t pauseWrites_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "game/framework/GameController.h"
 #include "game/framework/data/ShooterDataManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/ShooterEventDefine.h"
@@ -15,6 +16,8 @@
 #include "game/gameplay/economy/ItemManager.h"
 #include "game/gameplay/economy/UserInfoManager.h"
 #include "game/gameplay/shooter/LevelManager.h"
+#include "game/gameplay/home/FighterSkillBtn.h"
+#include "game/gameplay/shooter/Fighter.h"
 
 SKY_REGISTER_COMPONENT(HomeUIController);
 
@@ -36,6 +39,7 @@ void HomeUIController::Bind(engine::Fields& f) {
   f.Ref("btn_freeSpinWheel", btn_freeSpinWheel);
   f.Refs("lockDescGo", lockDescGo);
   f.Ref("btn_recycle", btn_recycle);
+  f.Refs("fighterSkillBtns", fighterSkillBtns);
 }
 
 const std::vector<std::string>& HomeUIController::actions() const {
@@ -67,6 +71,7 @@ void HomeUIController::OnEnter() {
     listening_ = true;
   }
   OnNewShipDiscover(nullptr, nullptr);
+  RreshFighterSkillUnlock();
   CheckAndShowContinueLanding();
   UpdateUnlockFeature();
   EventManager::Instance().DispatchEvent(ShooterEventDefine::UPDATE_USER_INFO);
@@ -198,4 +203,36 @@ void HomeUIController::ShowBossComing(float seconds) {
 
 void HomeUIController::HideBossComing() {
   if (BossComingAnim) BossComingAnim->SetActive(false);
+}
+
+void HomeUIController::RreshFighterSkillUnlock() {
+  const GameController* root = GameController::Instance();
+  const Fighter* hero = root ? root->fighter.Get() : nullptr;
+  for (FighterSkillType skill : Fighter::kSkills) {
+    FighterSkillBtn* button = GetBtnBySkillType(skill);
+    if (!button) continue;
+    button->Show(hero && hero->GetSkillLevel(skill) > 0);
+    button->Active(false);
+  }
+}
+
+FighterSkillBtn* HomeUIController::GetBtnBySkillType(FighterSkillType skillType) const {
+  const int index = static_cast<int>(skillType) - static_cast<int>(FighterSkillType::Crazy);
+  if (index < 0 || index >= static_cast<int>(fighterSkillBtns.size()) || index >= 3) return nullptr;
+  return fighterSkillBtns[static_cast<size_t>(index)].Get();
+}
+
+void HomeUIController::TriggerSkill(FighterSkillType skillType, float tick, float full) {
+  if (FighterSkillBtn* button = GetBtnBySkillType(skillType)) {
+    button->Show(true);
+    button->Refresh(tick, full);
+  }
+}
+
+void HomeUIController::UpdateSkillProgress(FighterSkillType skillType, float tick, float full) {
+  if (FighterSkillBtn* button = GetBtnBySkillType(skillType)) button->Refresh(tick, full);
+}
+
+void HomeUIController::EndSkill(FighterSkillType skillType) {
+  if (FighterSkillBtn* button = GetBtnBySkillType(skillType)) button->Show(false);
 }

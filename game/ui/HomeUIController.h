@@ -12,7 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/framework/dialog/GameUIControllerAbstract.h"
 #include "game/framework/events/EventArgs.h"
+#include "game/framework/persist/FighterSkillType.h"
 #include "game/framework/persist/LevelInfo.h"
+
+class FighterSkillBtn;
 
 // The home screen: the heads-up display over the battle and the board. The home state calls its
 // update operations when game actions arrive; the view also listens to the user-info, new-ship and
@@ -47,6 +50,8 @@ class HomeUIController : public GameUIControllerAbstract {
   std::vector<engine::Ref<engine::SceneObject>> lockDescGo;
   // Where the coins of a sold ship start from.
   engine::Ref<engine::Transform> btn_recycle;
+  // The hero's skill buttons: [0] rage, [1] twin, [2] laser.
+  std::vector<engine::Ref<FighterSkillBtn>> fighterSkillBtns;
 
   const std::vector<std::string>& actions() const override;
 
@@ -74,6 +79,14 @@ class HomeUIController : public GameUIControllerAbstract {
   void UpdateUnlockFeature();
   // The sign-in button is there from the highest ship level 5 on.
   void CheckAndShowContinueLanding();
+
+  // Shows the button of each skill the hero has unlocked (level above 0), its overlay off.
+  void RreshFighterSkillUnlock();
+  FighterSkillBtn* GetBtnBySkillType(FighterSkillType skillType) const;
+  // The skill buttons drive themselves; these are for whoever wants to drive one by hand.
+  void TriggerSkill(FighterSkillType skillType, float tick, float full);
+  void UpdateSkillProgress(FighterSkillType skillType, float tick, float full);
+  void EndSkill(FighterSkillType skillType);
 
   // The texts the view shows.
   static std::string RedpacketText(float count);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "game/framework/GameController.h"
 #include "game/framework/data/ShooterDataManager.h"
 #include "game/framework/persist/ShootGamePersistenDataHelper.h"
 #include "game/framework/pool/PoolManager.h"
@@ -14,6 +15,17 @@
 namespace {
 
 using Handler = void (HomeState::*)(HomeUIController&, const BoxedValue&);
+
+// The root's hero starts a skill. Usage event pv_roleBuff<skill>Click is recorded here once usage
+// events exist.
+void StartSkill(FighterSkillType skill) {
+  GameController* root = GameController::Instance();
+  if (Fighter* hero = root ? root->fighter.Get() : nullptr) {
+    hero->TriggerSkill(skill);
+  } else {
+    engine::Log::Error("no hero to start a skill");
+  }
+}
 
 // The action's value when it is a T; the callers always send one, so anything else is an error.
 template <class T>
@@ -44,6 +56,10 @@ bool HomeState::OnAction(std::string_view action, const BoxedValue& data) {
       {ActionEnum::ShowBossBlood, &HomeState::ShowBossBlood},
       {ActionEnum::UpdateBossBlood, &HomeState::UpdateBossBlood},
       {ActionEnum::ShowBossComing, &HomeState::ShowBossComing},
+      {ActionEnum::StartCrazySkill, &HomeState::StartCrazySkill},
+      {ActionEnum::StartTwinSkill, &HomeState::StartTwinSkill},
+      {ActionEnum::StartLaserSkill, &HomeState::StartLaserSkill},
+      {ActionEnum::UpdateShowSkill, &HomeState::UpdateShowSkill},
       {ActionEnum::UpdateUnlockFeature, &HomeState::UpdateUnlockFeature},
   };
   const auto it = table.find(action);
@@ -128,4 +144,24 @@ void HomeState::Recycle(HomeUIController& view, const BoxedValue& data) {
   }
   t.SetPosition(t.Position() + t.TransformVector({0.0f, 20.0f, 0.0f}));
   drop->Drop(static_cast<int>(ItemID::Coin), *price, kRecycleFlightSeconds);
+}
+
+void HomeState::StartCrazySkill(HomeUIController& view, const BoxedValue& data) {
+  (void)view, (void)data;
+  StartSkill(FighterSkillType::Crazy);
+}
+
+void HomeState::StartTwinSkill(HomeUIController& view, const BoxedValue& data) {
+  (void)view, (void)data;
+  StartSkill(FighterSkillType::Twin);
+}
+
+void HomeState::StartLaserSkill(HomeUIController& view, const BoxedValue& data) {
+  (void)view, (void)data;
+  StartSkill(FighterSkillType::Laser);
+}
+
+void HomeState::UpdateShowSkill(HomeUIController& view, const BoxedValue& data) {
+  (void)data;
+  view.RreshFighterSkillUnlock();
 }

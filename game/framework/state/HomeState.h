@@ -31,11 +31,15 @@ class HomeState : public GameStateBase<HomeUIController> {
  private:
   void UpdateCoin(HomeUIController& view, const BoxedValue& data);
   void UpdateDiamond(HomeUIController& view, const BoxedValue& data);
+  void UpdateLevel(HomeUIController& view, const BoxedValue& data);
   void Recycle(HomeUIController& view, const BoxedValue& data);
   void UpdateRedpacketCoin(HomeUIController& view, const BoxedValue& data);
   void ShowBossBlood(HomeUIController& view, const BoxedValue& data);
   void UpdateBossBlood(HomeUIController& view, const BoxedValue& data);
   void ShowBossComing(HomeUIController& view, const BoxedValue& data);
-  void UpdateLevel(HomeUIController& view, const BoxedValue& data);
+  void StartCrazySkill(HomeUIController& view, const BoxedValue& data);
+  void StartTwinSkill(HomeUIController& view, const BoxedValue& data);
+  void StartLaserSkill(HomeUIController& view, const BoxedValue& data);
+  void UpdateShowSkill(HomeUIController& view, const BoxedValue& data);
   void UpdateUnlockFeature(HomeUIController& view, const BoxedValue& data);
 };

@@ -1,6 +1,7 @@
 #include "game/gameplay/shooter/LevelManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -22,6 +23,7 @@
 #include "game/gameplay/economy/ItemManager.h"
 #include "game/gameplay/shooter/BulletController.h"
 #include "game/gameplay/shooter/FightCannonController.h"
+#include "game/gameplay/shooter/Fighter.h"
 #include "game/gameplay/shooter/Monster.h"
 #include "game/gameplay/shooter/MonsterController.h"
 
@@ -92,9 +94,9 @@ void LevelManager::StartLevel(LevelInfo info) {
 
   // The hero flies from the stage of its first row on.
   GameController* game = GameController::Instance();
-  if (game && game->fighter) {
+  if (Fighter* hero = game ? game->fighter.Get() : nullptr) {
     const RoleData* firstRole = data.getDictData<RoleData>(1);
-    game->fighter->SetActive(firstRole && info.stage >= firstRole->UpgradeLevel);
+    hero->GetObject().SetActive(firstRole && info.stage >= firstRole->UpgradeLevel);
   }
   // The hero upgrade dialog, when it is the current one, hears "UpdateFighterInfo" and
   // "UpdateFighterSkillInfo" here; a first level records "v_gameLevel_levelStart".
@@ -199,7 +201,7 @@ void LevelManager::CheckEnemyHitPlanet() {
 }
 
 void LevelManager::ResetStage() {
-  // The hero and its clones go back to idle without target here once the hero exists.
+  if (GameController* game = GameController::Instance(); game && game->fighter) game->fighter->Reset();
   MonsterController::Instance().RemoveAllMonster();
   BulletController::Instance().RemoveAllBullet();
   StartLevel({levelInfo_.stage, 1, levelInfo_.stageDuration});
@@ -272,8 +274,10 @@ void LevelManager::DebugLevelBegin() {
   levelStartTime = NowSeconds();
   const FightCannonController* slots = FightCannonController::Instance();
   shipPower = slots ? slots->GetCurrentTotalAttack() : engine::BigInteger();
-  // The hero's power estimate (Fighter::LogPower) joins here once the hero exists.
-  fighterPower = engine::BigInteger();
+  const GameController* game = GameController::Instance();
+  const Fighter* hero = game ? game->fighter.Get() : nullptr;
+  std::string heroFigures;
+  fighterPower = hero ? hero->LogPower(heroFigures) : engine::BigInteger();
   totalPower = shipPower + fighterPower;
 }
 
