@@ -94,14 +94,14 @@ class HomeUIController : public GameUIControllerAbstract {
 
   void Bind(engine::Fields& f) override;
 
+  // The stage of the level row being played; before the battle has started a level, the saved
+  // level's row, or stage 1 when the save names no row (the battle then starts at stage 1, level 1).
+  static int PlayedStage();
+
  protected:
   void OnDestroy() override;
 
  private:
-  // The stage of the level row being played: the saved level's row, or stage 1 when the save names
-  // no row (the battle then starts at stage 1, level 1).
-  static int PlayedStage();
-
   void OnUserInfoUpdate(const void* sender, const EventArgs* args);
   void OnDiscoverNewShip(const void* sender, const EventArgs* args);
   void OnNewShipDiscover(const void* sender, const EventArgs* args);

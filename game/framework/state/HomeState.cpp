@@ -7,6 +7,7 @@
 #include "game/framework/GameController.h"
 #include "game/framework/data/ShooterDataManager.h"
 #include "game/framework/persist/ShootGamePersistenDataHelper.h"
+#include "game/framework/platform/ToastUtils.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/ui/ActionEnum.h"
 #include "game/gameplay/economy/ItemManager.h"
@@ -61,6 +62,9 @@ bool HomeState::OnAction(std::string_view action, const BoxedValue& data) {
       {ActionEnum::StartLaserSkill, &HomeState::StartLaserSkill},
       {ActionEnum::UpdateShowSkill, &HomeState::UpdateShowSkill},
       {ActionEnum::UpdateUnlockFeature, &HomeState::UpdateUnlockFeature},
+      {ActionEnum::ShowTaskDialog, &HomeState::ShowTaskDialog},
+      {ActionEnum::ShowFighterPage, &HomeState::ShowFighterPage},
+      {ActionEnum::ShowFreeSpinWheel, &HomeState::ShowFreeSpinWheel},
   };
   const auto it = table.find(action);
   if (it == table.end()) return false;
@@ -106,6 +110,30 @@ void HomeState::UpdateLevel(HomeUIController& view, const BoxedValue& data) {
 void HomeState::UpdateUnlockFeature(HomeUIController& view, const BoxedValue& data) {
   (void)data;
   view.UpdateUnlockFeature();
+}
+
+bool HomeState::FeatureUnlocked(int fromStage, const char* lockedToast) {
+  if (HomeUIController::PlayedStage() >= fromStage) return true;
+  ToastUtils::show(lockedToast);
+  return false;
+}
+
+void HomeState::ShowTaskDialog(HomeUIController& view, const BoxedValue& data) {
+  (void)view, (void)data;
+  if (!FeatureUnlocked(2, "第2关开启任务系统")) return;
+  engine::Log::Warning("ShowTaskDialog: the daily-task dialog is not in this build yet");
+}
+
+void HomeState::ShowFighterPage(HomeUIController& view, const BoxedValue& data) {
+  (void)view, (void)data;
+  if (!FeatureUnlocked(3, "第3关开启晶犀系统")) return;
+  engine::Log::Warning("ShowFighterPage: the hero upgrade dialog is not in this build yet");
+}
+
+void HomeState::ShowFreeSpinWheel(HomeUIController& view, const BoxedValue& data) {
+  (void)view, (void)data;
+  if (!FeatureUnlocked(5, "第5关开启转盘系统")) return;
+  engine::Log::Warning("ShowFreeSpinWheel: the spin wheel is not in this build yet");
 }
 
 void HomeState::UpdateCoin(HomeUIController& view, const BoxedValue& data) {

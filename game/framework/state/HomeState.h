@@ -42,4 +42,9 @@ class HomeState : public GameStateBase<HomeUIController> {
   void StartLaserSkill(HomeUIController& view, const BoxedValue& data);
   void UpdateShowSkill(HomeUIController& view, const BoxedValue& data);
   void UpdateUnlockFeature(HomeUIController& view, const BoxedValue& data);
+  void ShowTaskDialog(HomeUIController& view, const BoxedValue& data);
+  void ShowFighterPage(HomeUIController& view, const BoxedValue& data);
+  void ShowFreeSpinWheel(HomeUIController& view, const BoxedValue& data);
+  // A feature button's dialog opens from its stage on; before, a toast says from which stage.
+  static bool FeatureUnlocked(int fromStage, const char* lockedToast);
 };

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/dialog/DialogStateManager.h"
 #include "game/framework/state/ShootGameStateManager.h"
+#include "game/gameplay/shooter/LevelManager.h"
 #include "game/ui/ExplanationDlgState.h"
 #include "tests/support/MainSceneFixture.h"
 
@@ -66,6 +68,33 @@ TEST_F(HomeStateTest, ActionsTheHomeStateDoesNotHandleAreLoggedAndRefused) {
     SCOPED_TRACE(action);
     EXPECT_FALSE(Fire(action));
     EXPECT_EQ(log_.Count(engine::LogLevel::Error, std::string(action) + " not handled"), 1);
+  }
+}
+
+TEST_F(HomeStateTest, FeatureButtonsSayFromWhichStageTheyOpen) {
+  struct Case {
+    LevelInfo level;
+    const char* action;
+    const char* toast;  // nullptr: past its stage, no toast
+  };
+  const Case cases[] = {
+      {{1, 1}, "ShowTaskDialog", "第2关开启任务系统"},
+      {{1, 1}, "ShowFighterPage", "第3关开启晶犀系统"},
+      {{1, 1}, "ShowFreeSpinWheel", "第5关开启转盘系统"},
+      {{2, 1}, "ShowTaskDialog", nullptr},
+      {{2, 5}, "ShowFighterPage", "第3关开启晶犀系统"},
+      {{4, 5}, "ShowFreeSpinWheel", "第5关开启转盘系统"},
+      {{5, 1}, "ShowFighterPage", nullptr},
+      {{5, 1}, "ShowFreeSpinWheel", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.action << " at " << c.level.stage << "-" << c.level.level);
+    LevelManager::Instance()->StartLevel(c.level);
+    const size_t before = java_->host->Toasts().History().size();
+    EXPECT_TRUE(Fire(c.action)) << "handled also when the gate only shows its toast";
+    const std::vector<std::string> toasts = java_->host->Toasts().History();
+    const std::vector<std::string> shown(toasts.begin() + static_cast<std::ptrdiff_t>(before), toasts.end());
+    EXPECT_EQ(shown, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
   }
 }
 
