@@ -1,5 +1,6 @@
 #include "game/gameplay/shooter/Monster.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,7 +10,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Assets.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenMath.h"
 #include "game/framework/math/BigIntegerUtils.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/sound/SoundManager.h"
@@ -35,6 +36,7 @@ constexpr engine::Vector3 kSteerPoint{0.0f, -1500.0f, 0.0f};
 constexpr float kLifeBarRise = 35.0f;
 constexpr float kDamageTextRise = 40.0f;
 constexpr float kHurtStepSeconds = 0.1f;
+constexpr std::array<float, 4> kHurtScales{0.8f, 1.1f, 0.9f, 1.0f};
 constexpr float kBossBoomScale = 10.0f;
 constexpr float kBoomScale = 2.0f;
 constexpr float kDropSeconds = 0.3f;
@@ -54,6 +56,30 @@ engine::BigInteger TruncatedCoins(float coins) {
 float Ratio(const engine::BigInteger& part, const engine::BigInteger& whole) {
   const float ratio = static_cast<float>(part.ToDouble()) / static_cast<float>(whole.ToDouble());
   return std::isfinite(ratio) ? ratio : 0.0f;
+}
+
+// The hurt reaction: the scale steps one after another, and the reaction's end.
+struct HurtMotion {
+  std::array<engine::TweenLink<float>, kHurtScales.size()> steps{};
+  double end = 0.0;
+};
+
+const HurtMotion& Hurt() {
+  static const HurtMotion motion = [] {
+    HurtMotion m;
+    engine::TweenTimeline timeline;
+    for (size_t i = 0; i < kHurtScales.size(); ++i) {
+      m.steps[i] = {timeline.Append(kHurtStepSeconds), kHurtStepSeconds, kHurtScales[i]};
+    }
+    m.end = timeline.End();
+    return m;
+  }();
+  return motion;
+}
+
+engine::FrameAnimations& HurtAnimations() {
+  static engine::FrameAnimations animations;
+  return animations;
 }
 
 }  // namespace
@@ -180,14 +206,21 @@ void Monster::OnHurt() {
     }
   }
   if (LifeBar* bar = lifeBar.Get()) bar->SetFill(ratio);
-  engine::Transform& body = GetTransform();
-  hurt_.Kill();
-  body.SetLocalScale(1.0f);
-  hurt_ = engine::Tweens::NewSequence(body);
-  hurt_.Append(engine::Tweens::Scale(body, 0.8f, kHurtStepSeconds))
-      .Append(engine::Tweens::Scale(body, 1.1f, kHurtStepSeconds))
-      .Append(engine::Tweens::Scale(body, 0.9f, kHurtStepSeconds))
-      .Append(engine::Tweens::Scale(body, 1.0f, kHurtStepSeconds));
+  // A new hit starts the reaction over.
+  GetTransform().SetLocalScale(1.0f);
+  hurtElapsed_ = 0.0;
+  HurtAnimations().Stop(*this);
+  HurtAnimations().Start(*this);
+}
+
+bool Monster::Advance(float delta) {
+  hurtElapsed_ += delta;
+  const HurtMotion& hurt = Hurt();
+  if (const auto scale =
+          engine::TweenChainValue<float>(hurt.steps, 1.0f, hurtElapsed_, hurt.end, engine::Ease::OutQuad)) {
+    GetTransform().SetLocalScale(*scale);
+  }
+  return hurtElapsed_ < hurt.end;
 }
 
 void Monster::OnDead() {
@@ -236,7 +269,7 @@ void Monster::OnDead() {
 void Monster::OnDespawn() {
   UpdatePoolObj::OnDespawn();
   ++spawnId_;
-  hurt_.Kill();
+  HurtAnimations().Stop(*this);
   if (LifeBar* bar = lifeBar.Get()) {
     if (PoolManager* pools = PoolManager::Instance()) pools->Despawn(bar);
   }
@@ -248,5 +281,6 @@ void Monster::OnDespawn() {
 
 void Monster::OnDestroy() {
   UpdatePoolObj::OnDestroy();
+  HurtAnimations().Stop(*this);
   if (MonsterController::HasInstance()) MonsterController::Instance().Remove(*this);
 }
