@@ -285,6 +285,10 @@ void Scene::RunActivationCallbacks(const std::vector<SceneObject*>& changed) {
 }
 
 void Scene::RefreshActive(SceneObject& object) {
+  // Every flag below the object follows from its own: when that one stays, nothing changes.
+  const Transform* parent = object.GetTransform().parent_;
+  const bool parentActive = parent && parent->GetObject().activeInHierarchy_;
+  if ((object.live_ && !object.destroying_ && object.activeSelf_ && parentActive) == object.activeInHierarchy_) return;
   std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
   std::vector<SceneObject*> changed;
@@ -330,9 +334,12 @@ void Scene::OnBehaviorEnabledChanged(Behavior& behavior) { SyncBehavior(behavior
 
 void Scene::OnParentChanged(SceneObject& object) {
   const bool kept = object.GetTransform().parent_ && object.GetTransform().parent_->GetObject().kept_;
-  std::vector<SceneObject*> subtree;
-  CollectSubtree(object, subtree);
-  for (SceneObject* o : subtree) o->kept_ = kept;
+  // A subtree shares its root's flag.
+  if (object.kept_ != kept) {
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (SceneObject* o : subtree) o->kept_ = kept;
+  }
   if (object.live_) RefreshActive(object);
 }
 
