@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@
 #include "game/gameplay/shooter/LifeBar.h"
 #include "game/gameplay/shooter/MonsterController.h"
 #include "game/gameplay/shooter/MonsterDropReward.h"
+#include "game/gameplay/shooter/RecentResults.h"
 
 SKY_REGISTER_COMPONENT(Monster);
 
@@ -94,7 +96,14 @@ void Monster::Bind(engine::Fields& f) {
 }
 
 engine::BigInteger Monster::fullBlood() const {
-  return monsterData ? BigIntegerUtils::Multiply(monsterData->Blood, bloodMul) : engine::BigInteger();
+  if (!monsterData) return engine::BigInteger();
+  static RecentResults<std::pair<engine::BigInteger, float>, engine::BigInteger> products;
+  const engine::BigInteger& blood = monsterData->Blood;
+  return products.Find([&](const auto& k) { return k.second == bloodMul && k.first == blood; },
+                       [&] {
+                         return std::pair{blood, bloodMul};
+                       },
+                       [&] { return BigIntegerUtils::Multiply(blood, bloodMul); });
 }
 
 void Monster::SetPosition(engine::Vector3 position) {
@@ -180,7 +189,9 @@ void Monster::OnDamage(DamageTextType damageType, const engine::BigInteger& dama
   if (PoolManager* pools = PoolManager::Instance()) {
     if (auto* text = dynamic_cast<DamageText*>(pools->Spawn(DamageText::PoolId))) {
       const engine::Vector3 p = Position();
-      text->SetContent(damageType, ItemManager::GetSuffix(damage), {p.x, p.y + kDamageTextRise, p.z});
+      static RecentResults<engine::BigInteger, std::string> texts;
+      const std::string& shown = texts.Get(damage, [&] { return ItemManager::GetSuffix(damage); });
+      text->SetContent(damageType, shown, {p.x, p.y + kDamageTextRise, p.z});
     }
   }
   if (blood <= engine::BigInteger()) {
