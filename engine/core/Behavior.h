@@ -22,6 +22,7 @@ class Coroutine;
 class Behavior : public Component {
  public:
   ~Behavior() override;
+  Behavior* AsBehavior() final { return this; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

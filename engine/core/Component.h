@@ -8,6 +8,7 @@
 namespace engine {
 
 class Fields;
+class Behavior;
 class SceneObject;
 class Transform;
 
@@ -34,6 +35,8 @@ class Component : public Object {
   virtual const char* TypeName() const = 0;
   // Lists the settings, references, events and file-callable methods (read, written or searched).
   virtual void Bind(Fields& fields);
+  // This component as a behaviour, or nullptr: the scene asks it of every component it activates.
+  virtual Behavior* AsBehavior() { return nullptr; }
 
   template <class T>
   T* GetComponent() const;

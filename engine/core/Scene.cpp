@@ -278,13 +278,17 @@ void Scene::RunActivationCallbacks(const std::vector<SceneObject*>& changed) {
     if (!o->activeInHierarchy_) scheduler.StopCoroutines(*o);
     // By index: callbacks may add components.
     for (size_t i = 0; i < o->components_.size(); ++i) {
-      if (auto* b = dynamic_cast<Behavior*>(o->components_[i].get())) SyncBehavior(*b);
+      if (auto* b = o->components_[i]->AsBehavior()) SyncBehavior(*b);
       if (!o->IsAlive()) break;
     }
   }
 }
 
 void Scene::RefreshActive(SceneObject& object) {
+  // Every flag below the object follows from its own: when that one stays, nothing changes.
+  const Transform* parent = object.GetTransform().parent_;
+  const bool parentActive = parent && parent->GetObject().activeInHierarchy_;
+  if ((object.live_ && !object.destroying_ && object.activeSelf_ && parentActive) == object.activeInHierarchy_) return;
   std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
   std::vector<SceneObject*> changed;
@@ -323,16 +327,19 @@ void Scene::SyncBehavior(Behavior& b) {
 
 void Scene::OnComponentAdded(SceneObject& object, Component& component) {
   (void)object;
-  if (auto* b = dynamic_cast<Behavior*>(&component)) SyncBehavior(*b);
+  if (auto* b = component.AsBehavior()) SyncBehavior(*b);
 }
 
 void Scene::OnBehaviorEnabledChanged(Behavior& behavior) { SyncBehavior(behavior); }
 
 void Scene::OnParentChanged(SceneObject& object) {
   const bool kept = object.GetTransform().parent_ && object.GetTransform().parent_->GetObject().kept_;
-  std::vector<SceneObject*> subtree;
-  CollectSubtree(object, subtree);
-  for (SceneObject* o : subtree) o->kept_ = kept;
+  // A subtree shares its root's flag.
+  if (object.kept_ != kept) {
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (SceneObject* o : subtree) o->kept_ = kept;
+  }
   if (object.live_) RefreshActive(object);
 }
 
@@ -435,7 +442,7 @@ void Scene::DestroyNow(SceneObject& object) {
   auto behaviorsOf = [](SceneObject* o) {
     std::vector<Ref<Behavior>> out;
     for (auto& c : o->components_) {
-      if (auto* b = dynamic_cast<Behavior*>(c.get())) out.emplace_back(b);
+      if (auto* b = c->AsBehavior()) out.emplace_back(b);
     }
     return out;
   };
@@ -465,7 +472,7 @@ void Scene::DestroyNow(SceneObject& object) {
     o->destroying_ = true;
     o->activeInHierarchy_ = false;
     for (auto& c : o->components_) {
-      if (auto* b = dynamic_cast<Behavior*>(c.get())) RemoveFromUpdates(*b);
+      if (auto* b = c->AsBehavior()) RemoveFromUpdates(*b);
       c->MarkDead();
     }
     o->MarkDead();
@@ -476,7 +483,7 @@ void Scene::DestroyNow(SceneObject& object) {
 
 void Scene::DestroyComponentNow(Component& component) {
   SceneObject& o = component.GetObject();
-  if (auto* b = dynamic_cast<Behavior*>(&component)) {
+  if (auto* b = component.AsBehavior()) {
     if (b->enableNotified_) {
       b->enableNotified_ = false;
       RemoveFromUpdates(*b);
@@ -499,7 +506,7 @@ void Scene::DestroyComponentNow(Component& component) {
 }
 
 void Scene::RetireComponent(std::unique_ptr<Component> component) {
-  if (auto* b = dynamic_cast<Behavior*>(component.get())) RemoveFromUpdates(*b);
+  if (auto* b = component->AsBehavior()) RemoveFromUpdates(*b);
   component->MarkDead();
   deadComponents_.push_back(std::move(component));
 }
@@ -552,7 +559,7 @@ void Scene::ForEachBehavior(const std::function<void(Behavior&)>& fn) {
   std::vector<Ref<Behavior>> all;
   ForEachObject([&](SceneObject& o) {
     for (auto& c : o.components_) {
-      if (auto* b = dynamic_cast<Behavior*>(c.get())) all.emplace_back(b);
+      if (auto* b = c->AsBehavior()) all.emplace_back(b);
     }
   });
   for (const Ref<Behavior>& ref : all) {

@@ -29,15 +29,16 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     replacement->localScale_ = old->localScale_;
     replacement->localRotation_ = old->localRotation_;
     replacement->parent_ = old->parent_;
-    if (old->parent_) {
-      for (Transform*& sibling : old->parent_->children_) {
-        if (sibling == old) sibling = replacement;
-      }
-    }
+    replacement->slot_ = old->slot_;
+    if (old->parent_) old->parent_->children_[old->slot_] = replacement;
     replacement->children_ = std::move(old->children_);
-    for (Transform* child : replacement->children_) child->parent_ = replacement;
+    replacement->holes_ = old->holes_;
+    for (Transform* child : replacement->children_) {
+      if (child) child->parent_ = replacement;
+    }
     old->parent_ = nullptr;
     old->children_.clear();
+    old->holes_ = 0;
     transform_ = replacement;
     std::unique_ptr<Component> previous = std::move(components_[0]);
     components_[0] = std::move(component);

@@ -13,6 +13,13 @@
 namespace engine {
 
 class Scene;
+class UiIndex;
+
+// Data another part of the engine keeps for each object (the UI index keeps its lists here), owned by
+// the object, so that looking it up costs no search.
+struct ObjectSideData {
+  virtual ~ObjectSideData() = default;
+};
 
 // An object of the scene: a name, a tag, an active flag, a transform and its components. Objects are
 // made by the scene (`Scene::CreateObject`, scene files, view templates) and owned by it.
@@ -102,6 +109,7 @@ class SceneObject final : public Object {
   friend class Scene;
   friend class Transform;
   friend class SceneBuilder;
+  friend class UiIndex;
 
   SceneObject(Scene& scene, std::string name);
 
@@ -126,6 +134,7 @@ class SceneObject final : public Object {
   bool kept_ = false;
   bool destroying_ = false;
   size_t slot_ = 0;  // index in the scene's object list
+  std::unique_ptr<ObjectSideData> sideData_;
 };
 
 template <class T>

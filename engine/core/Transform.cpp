@@ -94,7 +94,29 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= ChildCount()) return nullptr;
+  Compact();
   return children_[static_cast<size_t>(index)];
+}
+
+const std::vector<Transform*>& Transform::Children() const {
+  Compact();
+  return children_;
+}
+
+void Transform::Compact() const {
+  if (holes_ == 0) return;
+  size_t kept = 0;
+  for (Transform* child : children_) {
+    if (!child) continue;
+    child->slot_ = kept;
+    children_[kept++] = child;
+  }
+  children_.resize(kept);
+  holes_ = 0;
+}
+
+void Transform::Renumber(size_t from) const {
+  for (size_t i = from; i < children_.size(); ++i) children_[i]->slot_ = i;
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -106,7 +128,7 @@ Transform* Transform::Find(std::string_view path) const {
     if (part.empty()) continue;
     const Transform* next = nullptr;
     for (const Transform* child : current->children_) {
-      if (child->GetObject().Name() == part) {
+      if (child && child->GetObject().Name() == part) {
         next = child;
         break;
       }
@@ -119,16 +141,19 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const {
   if (!parent_) return 0;
-  const auto& siblings = parent_->children_;
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+  parent_->Compact();
+  return static_cast<int>(slot_);
 }
 
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
+  parent_->Compact();
   auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  const size_t from = slot_;
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  parent_->Renumber(std::min(from, static_cast<size_t>(index)));
   GetObject().GetScene().OnSiblingOrderChanged(GetObject());
 }
 
@@ -206,7 +231,9 @@ void Transform::MarkDirty() {
   // Invariant: a dirty node's descendants are dirty too, so the walk stops at dirty nodes.
   if (!worldDirty_) {
     worldDirty_ = true;
-    for (Transform* child : children_) child->MarkDirty();
+    for (Transform* child : children_) {
+      if (child) child->MarkDirty();
+    }
   }
   OnHierarchyChanged();
 }
@@ -214,16 +241,31 @@ void Transform::MarkDirty() {
 void Transform::AttachTo(Transform* parent, int index) {
   parent_ = parent;
   auto& siblings = parent->children_;
-  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-  siblings.insert(siblings.begin() + index, this);
+  if (index >= parent->ChildCount()) {
+    slot_ = siblings.size();
+    siblings.push_back(this);
+  } else {
+    parent->Compact();
+    index = std::max(index, 0);
+    siblings.insert(siblings.begin() + index, this);
+    parent->Renumber(static_cast<size_t>(index));
+  }
   worldDirty_ = false;  // force MarkDirty to walk the subtree
   MarkDirty();
 }
 
 void Transform::Detach() {
   if (!parent_) return;
-  auto& siblings = parent_->children_;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  Transform& parent = *parent_;
+  auto& siblings = parent.children_;
+  siblings[slot_] = nullptr;
+  ++parent.holes_;
+  // Holes at the end go at once, so that a child taken off the end leaves none.
+  while (!siblings.empty() && !siblings.back()) {
+    siblings.pop_back();
+    --parent.holes_;
+  }
+  if (parent.holes_ > 32 && parent.holes_ * 2 > siblings.size()) parent.Compact();
   parent_ = nullptr;
   worldDirty_ = false;
   MarkDirty();

@@ -36,9 +36,11 @@ class Transform : public Component {
   // Moves this object under `parent` (nullptr: a scene root) at the end of its children. With
   // `worldPositionStays` the world position, rotation and scale are kept.
   void SetParent(Transform* parent, bool worldPositionStays = true);
-  int ChildCount() const { return static_cast<int>(children_.size()); }
+  int ChildCount() const { return static_cast<int>(children_.size() - holes_); }
   Transform* GetChild(int index) const;
-  const std::vector<Transform*>& Children() const { return children_; }
+  // In sibling order. The list is valid until the next change of the hierarchy; a loop that moves
+  // children elsewhere walks a copy.
+  const std::vector<Transform*>& Children() const;
   // Finds a descendant by a path of names "a/b/c" (inactive ones included); nullptr if absent.
   Transform* Find(std::string_view path) const;
   int GetSiblingIndex() const;
@@ -87,9 +89,17 @@ class Transform : public Component {
   // Attaches without lifecycle work; used by the scene.
   void AttachTo(Transform* parent, int index);
   void Detach();
+  // Closes the holes that detached children leave in `children_`.
+  void Compact() const;
+  void Renumber(size_t from) const;
 
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  // A detached child leaves a null hole (so that removing is O(1) and appending stays O(1)); the holes
+  // are closed before anything reads the list by index, and when they are half of it.
+  mutable std::vector<Transform*> children_;
+  mutable size_t holes_ = 0;
+  // This object's index in the parent's `children_`.
+  mutable size_t slot_ = 0;
   Vector3 localPosition_{};
   Vector3 localScale_{1, 1, 1};
   float localRotation_ = 0.0f;

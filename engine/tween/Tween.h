@@ -40,6 +40,8 @@ struct TweenState {
   // Applies the eased fraction (0 = start value, 1 = end value).
   std::function<void(float)> apply;
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  // Tickers only: called with every step's frame time until the ticker is killed.
+  std::function<void(float)> tick;
 
   // Sequences only: children by their start time, and callbacks at times.
   struct Child {

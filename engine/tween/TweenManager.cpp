@@ -20,6 +20,13 @@ Sequence TweenManager::NewSequence() {
   return Sequence(std::move(state));
 }
 
+Tween TweenManager::AddTicker(std::function<void(float)> tick) {
+  auto state = std::make_shared<TweenState>();
+  state->tick = std::move(tick);
+  state->loops = -1;
+  return Add(std::move(state));
+}
+
 int TweenManager::Kill(const Object& target, bool complete) {
   // Killing may run callbacks that add or kill tweens: collect the target's tweens first (copying only
   // those, as this runs for many objects a frame), then kill the ones still alive.
@@ -71,7 +78,12 @@ void TweenManager::Step(float deltaSeconds) {
     }
     if (s->paused) continue;
     try {
-      if (s->Goto(s->elapsed + deltaSeconds)) s->Kill();
+      if (s->tick) {
+        s->elapsed += deltaSeconds;
+        s->tick(deltaSeconds);
+      } else if (s->Goto(s->elapsed + deltaSeconds)) {
+        s->Kill();
+      }
     } catch (const std::exception& e) {
       Log::Errorf("tween failed: {}", e.what());
       s->Kill();

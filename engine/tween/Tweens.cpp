@@ -5,19 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenMath.h"
 
 namespace engine {
 
 namespace {
-
-template <class T>
-T Lerp(const T& a, const T& b, float p) {
-  return a + (b - a) * p;
-}
-template <>
-Color Lerp(const Color& a, const Color& b, float p) {
-  return Color::Lerp(a, b, p);
-}
 
 template <class T>
 Tween Make(const Object& target, std::function<T()> get, std::function<void(T)> set, T to, float duration) {
@@ -27,9 +19,7 @@ Tween Make(const Object& target, std::function<T()> get, std::function<void(T)> 
   state->duration = duration > 0.0f ? duration : 0.0f;
   auto from = std::make_shared<T>();
   state->capture = [from, get = std::move(get)] { *from = get(); };
-  state->apply = [from, to, set = std::move(set)](float p) {
-    set(p == 1.0f ? to : (p == 0.0f ? *from : Lerp(*from, to, p)));
-  };
+  state->apply = [from, to, set = std::move(set)](float p) { set(TweenLerp(*from, to, p)); };
   return Engine::Current().GetTweens().Add(std::move(state));
 }
 

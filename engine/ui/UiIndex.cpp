@@ -1,7 +1,7 @@
 #include "engine/ui/UiIndex.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
 
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -13,30 +13,27 @@ namespace engine {
 
 namespace {
 
-std::unordered_map<const SceneObject*, UiObjectInfo>& Index() {
-  static std::unordered_map<const SceneObject*, UiObjectInfo> index;
-  return index;
-}
-
 template <class T>
 void AddTo(std::vector<T*>& list, T* item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
-template <class Fn>
-void Change(const Component* c, Fn&& fn) {
-  auto& index = Index();
-  UiObjectInfo& info = index[&c->GetObject()];
-  fn(info);
-  if (info.Empty()) index.erase(&c->GetObject());
-}
-
 }  // namespace
 
+UiObjectInfo& UiIndex::InfoOf(const Component* c) {
+  SceneObject& object = c->GetObject();
+  if (!object.sideData_) object.sideData_ = std::make_unique<UiObjectInfo>();
+  return static_cast<UiObjectInfo&>(*object.sideData_);
+}
+
+template <class Fn>
+void UiIndex::Change(const Component* c, Fn&& fn) {
+  fn(InfoOf(c));
+}
+
 const UiObjectInfo* UiIndex::Find(const SceneObject& object) {
-  auto& index = Index();
-  auto it = index.find(&object);
-  return it == index.end() ? nullptr : &it->second;
+  const auto* info = static_cast<const UiObjectInfo*>(object.sideData_.get());
+  return info && !info->Empty() ? info : nullptr;
 }
 
 void UiIndex::Add(Canvas* c) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/SceneObject.h"
+
 namespace engine {
 
 class Canvas;
@@ -13,7 +15,7 @@ class WorldRenderer;
 
 // What each object holds of the UI, kept up to date by the components' enable and disable callbacks
 // (disable always runs before a component dies), so that building a frame asks no type questions.
-struct UiObjectInfo {
+struct UiObjectInfo : ObjectSideData {
   Canvas* canvas = nullptr;
   RectMask* mask = nullptr;
   std::vector<CanvasGroup*> groups;
@@ -24,6 +26,8 @@ struct UiObjectInfo {
 
 class UiIndex {
  public:
+  // An object keeps its lists once made (empty while nothing is enabled), so that pooled objects
+  // switched on and off allocate nothing.
   // nullptr when the object holds nothing enabled of these kinds.
   static const UiObjectInfo* Find(const SceneObject& object);
   static void Add(Canvas* c);
@@ -36,6 +40,11 @@ class UiIndex {
   static void Remove(Graphic* g);
   static void Add(WorldRenderer* w);
   static void Remove(WorldRenderer* w);
+
+ private:
+  static UiObjectInfo& InfoOf(const Component* c);
+  template <class Fn>
+  static void Change(const Component* c, Fn&& fn);
 };
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 // Transform hierarchy: world values through parents, reparenting, sibling order and paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiRect.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -77,6 +81,48 @@ TEST_F(TransformTest, SiblingOrderAndPaths) {
   t.Find("a")->GetObject().SetActive(false);
   EXPECT_EQ(root->GetComponentsInChildren<engine::Transform>().size(), 3u);
   EXPECT_EQ(root->GetComponentsInChildren<engine::Transform>(true).size(), 5u);
+}
+
+// Children leave and join a long list in every pattern the pools use (front, middle, end, back in
+// again); the order, the indices, the paths and the world values stay those of a plain list.
+TEST_F(TransformTest, ALongChildListKeepsItsOrderThroughRemovals) {
+  auto* root = GetScene().CreateObject("Root");
+  auto* other = GetScene().CreateObject("Other");
+  auto& t = root->GetTransform();
+  std::vector<std::string> expected;
+  for (int i = 0; i < 200; ++i) {
+    expected.push_back("n" + std::to_string(i));
+    GetScene().CreateObject(expected.back(), &t);
+  }
+  const auto moveOut = [&](const std::string& name) {
+    t.Find(name)->SetParent(&other->GetTransform());
+    std::erase(expected, name);
+  };
+  for (int i = 0; i < 120; i += 3) moveOut("n" + std::to_string(i));  // front and middle, most of them
+  moveOut("n199");                                                    // the end
+  t.SetLocalPosition({7, 0, 0});
+  EXPECT_EQ(t.Find("n0"), nullptr);
+  ASSERT_EQ(t.ChildCount(), static_cast<int>(expected.size()));
+  for (int i = 0; i < t.ChildCount(); ++i) {
+    engine::Transform* child = t.GetChild(i);
+    EXPECT_EQ(child->GetObject().Name(), expected[static_cast<size_t>(i)]);
+    EXPECT_EQ(child->GetSiblingIndex(), i);
+    EXPECT_NEAR(child->Position().x, 7.0f, 1e-5f);
+  }
+  // Back in at the end, at an index, and a child's transform replaced by a UI rect in place.
+  other->GetTransform().Find("n3")->SetParent(&t);
+  expected.push_back("n3");
+  other->GetTransform().Find("n6")->SetParent(&t);
+  t.Find("n6")->SetSiblingIndex(1);
+  expected.insert(expected.begin() + 1, "n6");
+  moveOut("n100");
+  t.Find("n50")->GetObject().AddComponent<engine::UiRect>();
+  std::vector<std::string> names;
+  for (const engine::Transform* child : t.Children()) names.push_back(child->GetObject().Name());
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(t.Find("n50")->GetSiblingIndex(),
+            static_cast<int>(std::find(expected.begin(), expected.end(), "n50") - expected.begin()));
+  EXPECT_EQ(other->GetTransform().ChildCount(), 200 - static_cast<int>(expected.size()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -15,6 +16,7 @@
 #include "game/gameplay/shooter/LevelManager.h"
 #include "game/gameplay/shooter/Monster.h"
 #include "game/gameplay/shooter/MonsterController.h"
+#include "game/gameplay/shooter/RecentResults.h"
 
 SKY_REGISTER_COMPONENT(Bullet);
 
@@ -32,7 +34,13 @@ engine::BigInteger Bullet::GetPower() const {
   if (!battleshipData) return {};
   const SkillData* tech = CannonSKillManager::Instance().GetCurrentSkillData(CannonSkillType::AttackPowerMul);
   const float factor = tech ? 1.0f + static_cast<float>(tech->Data) / 100.0f : 1.0f;
-  return BigIntegerUtils::Multiply(battleshipData->Attack, factor);
+  static RecentResults<std::pair<engine::BigInteger, float>, engine::BigInteger> powers;
+  const engine::BigInteger& attack = battleshipData->Attack;
+  return powers.Find([&](const auto& k) { return k.second == factor && k.first == attack; },
+                     [&] {
+                       return std::pair{attack, factor};
+                     },
+                     [&] { return BigIntegerUtils::Multiply(attack, factor); });
 }
 
 Monster* Bullet::GetTarget() const { return target_.Get(); }

@@ -5,14 +5,16 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/FrameAnimations.h"
 #include "engine/ui/Text.h"
 #include "game/framework/pool/BasePoolObject.h"
 #include "game/gameplay/shooter/DamageTextType.h"
 
 // A floating damage number (pool 6): it pops up over the monster that was hit and fades, then goes
-// back to its pool. Bullet hits fly off to one side; the hero's hits pulse in place and rise.
-class DamageText : public BasePoolObject {
+// back to its pool. Bullet hits fly off to one side; the hero's hits pulse in place and rise. Hundreds
+// live at once in a busy battle, so they animate in code on the tweens' clock and curves rather than
+// with a tween sequence each.
+class DamageText : public BasePoolObject, private engine::FrameAnimations::Animated {
   SKY_COMPONENT(DamageText)
 
  public:
@@ -30,6 +32,16 @@ class DamageText : public BasePoolObject {
   void OnDespawn() override;
   void Bind(engine::Fields& f) override;
 
+ protected:
+  void OnDestroy() override;
+
  private:
-  engine::Sequence animation_;
+  bool Advance(float delta) override;
+
+  DamageTextType type_ = DamageTextType::Cannon;
+  double elapsed_ = 0.0;
+  // The local position it started at, and the two places it moves to.
+  engine::Vector3 start_{};
+  engine::Vector3 firstStop_{};
+  engine::Vector3 lastStop_{};
 };

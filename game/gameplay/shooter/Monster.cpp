@@ -1,15 +1,17 @@
 #include "game/gameplay/shooter/Monster.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Assets.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenMath.h"
 #include "game/framework/math/BigIntegerUtils.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/sound/SoundManager.h"
@@ -24,6 +26,7 @@
 #include "game/gameplay/shooter/LifeBar.h"
 #include "game/gameplay/shooter/MonsterController.h"
 #include "game/gameplay/shooter/MonsterDropReward.h"
+#include "game/gameplay/shooter/RecentResults.h"
 
 SKY_REGISTER_COMPONENT(Monster);
 
@@ -35,6 +38,7 @@ constexpr engine::Vector3 kSteerPoint{0.0f, -1500.0f, 0.0f};
 constexpr float kLifeBarRise = 35.0f;
 constexpr float kDamageTextRise = 40.0f;
 constexpr float kHurtStepSeconds = 0.1f;
+constexpr std::array<float, 4> kHurtScales{0.8f, 1.1f, 0.9f, 1.0f};
 constexpr float kBossBoomScale = 10.0f;
 constexpr float kBoomScale = 2.0f;
 constexpr float kDropSeconds = 0.3f;
@@ -56,6 +60,30 @@ float Ratio(const engine::BigInteger& part, const engine::BigInteger& whole) {
   return std::isfinite(ratio) ? ratio : 0.0f;
 }
 
+// The hurt reaction: the scale steps one after another, and the reaction's end.
+struct HurtMotion {
+  std::array<engine::TweenLink<float>, kHurtScales.size()> steps{};
+  double end = 0.0;
+};
+
+const HurtMotion& Hurt() {
+  static const HurtMotion motion = [] {
+    HurtMotion m;
+    engine::TweenTimeline timeline;
+    for (size_t i = 0; i < kHurtScales.size(); ++i) {
+      m.steps[i] = {timeline.Append(kHurtStepSeconds), kHurtStepSeconds, kHurtScales[i]};
+    }
+    m.end = timeline.End();
+    return m;
+  }();
+  return motion;
+}
+
+engine::FrameAnimations& HurtAnimations() {
+  static engine::FrameAnimations animations;
+  return animations;
+}
+
 }  // namespace
 
 void Monster::Bind(engine::Fields& f) {
@@ -68,7 +96,14 @@ void Monster::Bind(engine::Fields& f) {
 }
 
 engine::BigInteger Monster::fullBlood() const {
-  return monsterData ? BigIntegerUtils::Multiply(monsterData->Blood, bloodMul) : engine::BigInteger();
+  if (!monsterData) return engine::BigInteger();
+  static RecentResults<std::pair<engine::BigInteger, float>, engine::BigInteger> products;
+  const engine::BigInteger& blood = monsterData->Blood;
+  return products.Find([&](const auto& k) { return k.second == bloodMul && k.first == blood; },
+                       [&] {
+                         return std::pair{blood, bloodMul};
+                       },
+                       [&] { return BigIntegerUtils::Multiply(blood, bloodMul); });
 }
 
 void Monster::SetPosition(engine::Vector3 position) {
@@ -154,7 +189,9 @@ void Monster::OnDamage(DamageTextType damageType, const engine::BigInteger& dama
   if (PoolManager* pools = PoolManager::Instance()) {
     if (auto* text = dynamic_cast<DamageText*>(pools->Spawn(DamageText::PoolId))) {
       const engine::Vector3 p = Position();
-      text->SetContent(damageType, ItemManager::GetSuffix(damage), {p.x, p.y + kDamageTextRise, p.z});
+      static RecentResults<engine::BigInteger, std::string> texts;
+      const std::string& shown = texts.Get(damage, [&] { return ItemManager::GetSuffix(damage); });
+      text->SetContent(damageType, shown, {p.x, p.y + kDamageTextRise, p.z});
     }
   }
   if (blood <= engine::BigInteger()) {
@@ -180,14 +217,21 @@ void Monster::OnHurt() {
     }
   }
   if (LifeBar* bar = lifeBar.Get()) bar->SetFill(ratio);
-  engine::Transform& body = GetTransform();
-  hurt_.Kill();
-  body.SetLocalScale(1.0f);
-  hurt_ = engine::Tweens::NewSequence(body);
-  hurt_.Append(engine::Tweens::Scale(body, 0.8f, kHurtStepSeconds))
-      .Append(engine::Tweens::Scale(body, 1.1f, kHurtStepSeconds))
-      .Append(engine::Tweens::Scale(body, 0.9f, kHurtStepSeconds))
-      .Append(engine::Tweens::Scale(body, 1.0f, kHurtStepSeconds));
+  // A new hit starts the reaction over.
+  GetTransform().SetLocalScale(1.0f);
+  hurtElapsed_ = 0.0;
+  HurtAnimations().Stop(*this);
+  HurtAnimations().Start(*this);
+}
+
+bool Monster::Advance(float delta) {
+  hurtElapsed_ += delta;
+  const HurtMotion& hurt = Hurt();
+  if (const auto scale =
+          engine::TweenChainValue<float>(hurt.steps, 1.0f, hurtElapsed_, hurt.end, engine::Ease::OutQuad)) {
+    GetTransform().SetLocalScale(*scale);
+  }
+  return hurtElapsed_ < hurt.end;
 }
 
 void Monster::OnDead() {
@@ -236,7 +280,7 @@ void Monster::OnDead() {
 void Monster::OnDespawn() {
   UpdatePoolObj::OnDespawn();
   ++spawnId_;
-  hurt_.Kill();
+  HurtAnimations().Stop(*this);
   if (LifeBar* bar = lifeBar.Get()) {
     if (PoolManager* pools = PoolManager::Instance()) pools->Despawn(bar);
   }
@@ -248,5 +292,6 @@ void Monster::OnDespawn() {
 
 void Monster::OnDestroy() {
   UpdatePoolObj::OnDestroy();
+  HurtAnimations().Stop(*this);
   if (MonsterController::HasInstance()) MonsterController::Instance().Remove(*this);
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/BigInteger.h"
 #include "engine/math/Vector3.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/FrameAnimations.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UiRect.h"
@@ -26,7 +26,7 @@ class LifeBar;
 // Every hand-out from the pool is a new spawn with its own `SpawnId`: code that remembers a monster
 // across frames (a delayed hit, a bullet's target) compares it, so that it never acts on a later
 // monster that reuses the pooled object.
-class Monster : public UpdatePoolObj {
+class Monster : public UpdatePoolObj, private engine::FrameAnimations::Animated {
   SKY_COMPONENT(Monster)
 
  public:
@@ -77,8 +77,11 @@ class Monster : public UpdatePoolObj {
  private:
   void OnHurt();
   void OnDead();
+  // The hurt reaction's step (it plays in code on the tweens' clock: a busy battle hurts hundreds of
+  // monsters a frame).
+  bool Advance(float delta) override;
 
-  engine::Sequence hurt_;
+  double hurtElapsed_ = 0.0;
   uint64_t spawnId_ = 0;
   static inline uint64_t nextSpawnId_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -63,13 +64,39 @@ class MonsterController : public Singleton<MonsterController> {
   static std::optional<Hit> FindHitReference(std::span<const Target> targets, engine::Vector3 from, engine::Vector3 dir,
                                              float distance, float step);
 
+  // Targets bucketed by square cells of the plane, so that a sweep tries only those whose cells its
+  // path crosses, still in list order: the answer is `FindHit`'s over all of them.
+  class SweepGrid {
+   public:
+    void Build(std::span<const Target> targets);
+    const std::vector<Target>& Targets() const { return targets_; }
+    std::optional<Hit> FindHit(engine::Vector3 from, engine::Vector3 dir, float distance, float step);
+
+   private:
+    std::vector<Target> targets_;
+    // Cells row by row; `cellStart_[c]` .. `cellStart_[c + 1]` index `cellItems_`, ascending.
+    float originX_ = 0.0f;
+    float originY_ = 0.0f;
+    float cellSize_ = 1.0f;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<uint32_t> cellStart_;
+    std::vector<uint32_t> cellItems_;
+    // Targets off the grid (a position that is no number); every sweep tries them.
+    std::vector<uint32_t> offGrid_;
+    // Scratch of one sweep.
+    std::vector<uint32_t> candidates_;
+    std::vector<Target> near_;
+  };
+
  private:
   MonsterController() = default;
 
   void RefreshCache();
 
   // Positions of the listed monsters, rebuilt after any spawn, removal or move.
-  std::vector<Target> cachePositions_;
+  std::vector<Target> positions_;
+  SweepGrid cachePositions_;
   std::vector<Monster*> cacheMonsters_;
   bool cacheDirty_ = true;
 };

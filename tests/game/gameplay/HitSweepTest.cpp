@@ -92,4 +92,52 @@ TEST(HitSweepTest, TheFastSweepAgreesWithThePlainOneOnRandomPaths) {
   EXPECT_GT(hits, 1000);
 }
 
+// The cells only choose whom to try: over crowded fields, spread ones, stray and broken positions,
+// and paths inside, across, beyond and far longer than the field, the grid's answer is the sweep's
+// over every target.
+TEST(HitSweepTest, TheGridSweepAgreesWithThePlainOneOverWholeFields) {
+  std::mt19937 rng(7u);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+  struct Field {
+    const char* name;
+    float width, height;  // monsters spread over this much
+    float pathLength;
+  };
+  const Field fields[] = {{"the battle field", 600, 620, 120},
+                          {"crowded on one spot", 0, 0, 40},
+                          {"spread far", 60000, 90000, 300},
+                          {"long paths", 600, 620, 9000}};
+  MonsterController::SweepGrid grid;
+  int hits = 0;
+  for (const Field& f : fields) {
+    for (int round = 0; round < 300; ++round) {
+      std::vector<Target> targets;
+      for (int i = 0; i < 200; ++i) targets.push_back({{(unit(rng) - 0.5f) * f.width, unit(rng) * f.height, 0}});
+      if (round % 7 == 0) targets[3].position = {NAN, 5, 0};
+      if (round % 11 == 0) targets[9].position = {2.0e6f, -3.0e6f, 0};
+      grid.Build(targets);
+      for (int shot = 0; shot < 20; ++shot) {
+        // Mostly aimed at a monster, from below it; some from anywhere, some from far off the field.
+        const Vector3 aim = targets[static_cast<size_t>(shot * 10 % 200)].position;
+        const float a = angle(rng);
+        const Vector3 dir = Vector3{std::cos(a), std::sin(a), 0}.Normalized();
+        Vector3 from = aim - dir * (unit(rng) * f.pathLength) + Vector3{unit(rng) * 4 - 2, unit(rng) * 4 - 2, 0};
+        if (shot % 5 == 0) from = {(unit(rng) - 0.5f) * f.width * 3, (unit(rng) - 0.5f) * f.height * 3, 0};
+        if (!std::isfinite(from.x)) from = {0, -200, 0};
+        const float distance = shot % 9 == 0 ? unit(rng) : unit(rng) * f.pathLength * 1.2f;
+        const auto gridHit = grid.FindHit(from, dir, distance, 1.0f);
+        const auto plain = Fast(targets, from, dir, distance);
+        ASSERT_EQ(gridHit.has_value(), plain.has_value()) << f.name << " round " << round << " shot " << shot;
+        if (!plain) continue;
+        ++hits;
+        EXPECT_EQ(gridHit->index, plain->index) << f.name << " round " << round;
+        EXPECT_EQ(gridHit->point.x, plain->point.x) << f.name << " round " << round;
+        EXPECT_EQ(gridHit->point.y, plain->point.y) << f.name << " round " << round;
+      }
+    }
+  }
+  EXPECT_GT(hits, 3000);
+}
+
 }  // namespace
