@@ -15,9 +15,9 @@
 #include "game/framework/resource/StaticResourceManager.h"
 #include "game/gameplay/economy/ItemManager.h"
 #include "game/gameplay/economy/UserInfoManager.h"
-#include "game/gameplay/shooter/LevelManager.h"
 #include "game/gameplay/home/FighterSkillBtn.h"
 #include "game/gameplay/shooter/Fighter.h"
+#include "game/gameplay/shooter/LevelManager.h"
 
 SKY_REGISTER_COMPONENT(HomeUIController);
 
