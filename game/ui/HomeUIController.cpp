@@ -66,8 +66,7 @@ const std::vector<HomeUIController::Listener>& HomeUIController::Listeners() {
 void HomeUIController::OnEnter() {
   GameUIControllerAbstract::OnEnter();
   if (!listening_) {
-    EventManager& events = EventManager::Instance();
-    for (const Listener& l : Listeners()) events.AddEventListener(l.event, EventHandler::Of(this, l.method));
+    AddEventListeners(this, Listeners());
     listening_ = true;
   }
   OnNewShipDiscover(nullptr, nullptr);
@@ -88,9 +87,7 @@ void HomeUIController::OnDestroy() { RemoveListeners(); }
 void HomeUIController::RemoveListeners() {
   if (!listening_) return;
   listening_ = false;
-  if (!EventManager::HasInstance()) return;
-  EventManager& events = EventManager::Instance();
-  for (const Listener& l : Listeners()) events.RemoveEventListener(l.event, EventHandler::Of(this, l.method));
+  RemoveEventListeners(this, Listeners());
 }
 
 void HomeUIController::OnUserInfoUpdate(const void* sender, const EventArgs* args) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/dialog/GameUIControllerAbstract.h"
 #include "game/framework/events/EventArgs.h"
+#include "game/framework/events/EventListeners.h"
 #include "game/framework/persist/FighterSkillType.h"
 #include "game/framework/persist/LevelInfo.h"
 
@@ -108,10 +109,7 @@ class HomeUIController : public GameUIControllerAbstract {
   void OnLandingDialogShow(const void* sender, const EventArgs* args);
   void RemoveListeners();
 
-  struct Listener {
-    std::string_view event;
-    void (HomeUIController::*method)(const void*, const EventArgs*);
-  };
+  using Listener = EventListener<HomeUIController>;
   // In registration order: the two new-ship listeners run sign-in check first, then the badge.
   static const std::vector<Listener>& Listeners();
   bool listening_ = false;

@@ -36,8 +36,7 @@ const std::vector<BuyConnon::Listener>& BuyConnon::Listeners() {
 }
 
 void BuyConnon::OnStart() {
-  EventManager& events = EventManager::Instance();
-  for (const Listener& l : Listeners()) events.AddEventListener(l.event, EventHandler::Of(this, l.method));
+  AddEventListeners(this, Listeners());
   if (b) {
     engine::Ref<BuyConnon> self(this);
     b->onClick.AddListener([self] {
@@ -47,11 +46,7 @@ void BuyConnon::OnStart() {
   UpdateShip();
 }
 
-void BuyConnon::OnDestroy() {
-  if (!EventManager::HasInstance()) return;
-  EventManager& events = EventManager::Instance();
-  for (const Listener& l : Listeners()) events.RemoveEventListener(l.event, EventHandler::Of(this, l.method));
-}
+void BuyConnon::OnDestroy() { RemoveEventListeners(this, Listeners()); }
 
 void BuyConnon::UpdateShip() {
   ItemManager& items = ItemManager::Instance();

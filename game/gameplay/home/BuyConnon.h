@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/events/EventArgs.h"
+#include "game/framework/events/EventListeners.h"
 #include "game/framework/singleton/MonoSingleton.h"
 
 // The quick-buy button of the home screen: it always offers the best ship the player can buy with
@@ -46,9 +47,6 @@ class BuyConnon : public MonoSingleton<BuyConnon> {
   void OnRecycleLeave(const void* sender, const EventArgs* args);
   void SetAlpha(float alpha);
   // The six events it listens to, with their handlers.
-  struct Listener {
-    std::string_view event;
-    void (BuyConnon::*method)(const void*, const EventArgs*);
-  };
+  using Listener = EventListener<BuyConnon>;
   static const std::vector<Listener>& Listeners();
 };
