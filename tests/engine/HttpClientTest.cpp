@@ -308,21 +308,25 @@ TEST_F(HttpClientTest, RefusedConnectionsMalformedRepliesAndTimeouts) {
   ASSERT_TRUE(r->error);
   EXPECT_EQ(r->error->GetKind(), HttpError::Kind::Malformed) << r->error->what();
 
-  // The handler holds the reply until the client has given up.
-  std::mutex m;
-  std::condition_variable cv;
-  bool release = false;
-  server_.Http().Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
-    std::unique_lock lock(m);
-    cv.wait(lock, [&] { return release; });
+  // The handler holds the reply until the client has given up. Under load the server may reach the
+  // handler only after the test body has returned, so the gate is shared with it rather than borrowed.
+  struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  server_.Http().Get("/stall", [gate](const httplib::Request&, httplib::Response& res) {
+    std::unique_lock lock(gate->m);
+    gate->cv.wait(lock, [&] { return gate->release; });
     res.set_content("late", "text/plain");
   });
   r = Complete(HttpRequest::Get(server_.Base() + "/stall").Timeouts(1000, 200));
   {
-    std::lock_guard lock(m);
-    release = true;
+    std::lock_guard lock(gate->m);
+    gate->release = true;
   }
-  cv.notify_all();
+  gate->cv.notify_all();
   ASSERT_TRUE(r->error);
   EXPECT_EQ(r->error->GetKind(), HttpError::Kind::Timeout);
 }
