@@ -250,19 +250,25 @@ TEST_F(HttpClientTest, FailuresCarryTheirKindAndStatus) {
   }
 }
 
+// A TCP socket bound to a free port of 127.0.0.1, which it keeps while open.
+int BindLoopback(int& port) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
 // A listener that answers every connection with bytes that are not HTTP.
 class GarbageServer {
  public:
   GarbageServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    fd_ = BindLoopback(port_);
     listen(fd_, 4);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
     thread_ = std::thread([this] {
       int c = accept(fd_, nullptr, nullptr);
       if (c < 0) return;
@@ -286,20 +292,24 @@ class GarbageServer {
   std::thread thread_;
 };
 
-int UnusedPort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);  // nothing listens there any more
-  return ntohs(addr.sin_port);
-}
+// A port bound but not listening: connections to it are refused. Held rather than closed, so that no
+// other process (tests run side by side) can start listening there meanwhile.
+class RefusingPort {
+ public:
+  RefusingPort() : fd_(BindLoopback(port_)) {}
+  ~RefusingPort() { close(fd_); }
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  int Port() const { return port_; }
+
+ private:
+  int port_ = 0;
+  int fd_ = -1;
+};
 
 TEST_F(HttpClientTest, RefusedConnectionsMalformedRepliesAndTimeouts) {
-  auto r = Complete(HttpRequest::Get("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/x"));
+  RefusingPort refusing;
+  auto r = Complete(HttpRequest::Get("http://127.0.0.1:" + std::to_string(refusing.Port()) + "/x"));
   ASSERT_TRUE(r->error);
   EXPECT_EQ(r->error->GetKind(), HttpError::Kind::Transport);
 
