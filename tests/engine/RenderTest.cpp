@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "tests/engine/UiFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -246,12 +247,12 @@ TEST_F(RenderTest, CameraCanvasAndWorldSpritesShareTheCamerasView) {
 TEST_F(RenderTest, ScreenshotIsWrittenAsPng) {
   View(Canvas(Box("Red", 0, 0, 720, 1280, "#ff0000")));
   Step();
-  const auto file = std::filesystem::temp_directory_path() / "skyhull-render-test.png";
+  // A directory of its own: another checkout's tests may be writing a picture at the same time.
+  skytest::TempDir dir;
+  const auto file = dir.Path() / "screenshot.png";
   std::string error;
   ASSERT_TRUE(renderer_->SavePng(file.string(), error)) << error;
-  std::error_code ec;
-  EXPECT_GT(std::filesystem::file_size(file, ec), 100u);
-  std::filesystem::remove(file, ec);
+  EXPECT_GT(std::filesystem::file_size(file), 100u);  // throws, and fails, when there is no file
 }
 
 }  // namespace
