@@ -27,7 +27,9 @@ class Component : public Object {
   ~Component() override = default;
 
   SceneObject& GetObject() const { return *object_; }
-  Transform& GetTransform() const;
+  // Kept by the owning object (also when a rectangle replaces its transform), so that the hot paths
+  // reach the transform without a stop at the object.
+  Transform& GetTransform() const { return *transform_; }
   // Name of the owning object.
   const std::string& Name() const;
 
@@ -52,6 +54,7 @@ class Component : public Object {
   friend class SceneObject;
   friend class Scene;
   SceneObject* object_ = nullptr;
+  Transform* transform_ = nullptr;
 };
 
 }  // namespace engine

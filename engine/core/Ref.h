@@ -32,6 +32,12 @@ class Ref {
   // The object, or nullptr when it was never set or has been destroyed.
   T* Get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }
+  // Asks the processor to bring the handle's life record and the object's first bytes into cache ahead
+  // of a loop reaching them. Reads nothing, so it is harmless on a null or dead handle.
+  void Prefetch() const {
+    __builtin_prefetch(life_.get());
+    __builtin_prefetch(ptr_);
+  }
   T* operator->() const { return Checked(); }
   T& operator*() const { return *Checked(); }
   void Reset() {

@@ -289,11 +289,23 @@ void Scene::RefreshActive(SceneObject& object) {
   const Transform* parent = object.GetTransform().parent_;
   const bool parentActive = parent && parent->GetObject().activeInHierarchy_;
   if ((object.live_ && !object.destroying_ && object.activeSelf_ && parentActive) == object.activeInHierarchy_) return;
-  std::vector<SceneObject*> subtree;
-  CollectSubtree(object, subtree);
-  std::vector<SceneObject*> changed;
-  UpdateActiveFlags(subtree, changed);
-  RunActivationCallbacks(changed);
+  ScratchList subtree(*this);
+  CollectSubtree(object, *subtree);
+  ScratchList changed(*this);
+  UpdateActiveFlags(*subtree, *changed);
+  RunActivationCallbacks(*changed);
+}
+
+Scene::ScratchList::ScratchList(Scene& scene)
+    : scene_(scene),
+      list_(scene.scratchInUse_ < scene.scratch_.size() ? scene.scratch_[scene.scratchInUse_]
+                                                        : scene.scratch_.emplace_back()) {
+  ++scene_.scratchInUse_;
+}
+
+Scene::ScratchList::~ScratchList() {
+  list_.clear();
+  --scene_.scratchInUse_;
 }
 
 void Scene::SyncBehavior(Behavior& b) {
@@ -336,9 +348,9 @@ void Scene::OnParentChanged(SceneObject& object) {
   const bool kept = object.GetTransform().parent_ && object.GetTransform().parent_->GetObject().kept_;
   // A subtree shares its root's flag.
   if (object.kept_ != kept) {
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (SceneObject* o : subtree) o->kept_ = kept;
+    ScratchList subtree(*this);
+    CollectSubtree(object, *subtree);
+    for (SceneObject* o : *subtree) o->kept_ = kept;
   }
   if (object.live_) RefreshActive(object);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -111,6 +112,22 @@ class Scene {
   template <class Fn>
   void Call(Behavior& behavior, const char* what, Fn&& fn);
 
+  // A list of objects borrowed for one subtree walk; the callbacks it leads to may walk again, so each
+  // nesting depth has a list of its own. Objects are switched on and off all the time (pools), and
+  // this spares those walks their allocations.
+  class ScratchList {
+   public:
+    explicit ScratchList(Scene& scene);
+    ~ScratchList();
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    std::vector<SceneObject*>& operator*() { return list_; }
+
+   private:
+    Scene& scene_;
+    std::vector<SceneObject*>& list_;
+  };
+
   Engine& engine_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<std::unique_ptr<SceneObject>> deadObjects_;
@@ -130,6 +147,8 @@ class Scene {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::unordered_map<std::string, std::shared_ptr<const Json>> templates_;
   bool quitting_ = false;
+  std::deque<std::vector<SceneObject*>> scratch_;  // a deque: borrowed lists stay where they are
+  size_t scratchInUse_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -7,6 +8,7 @@ namespace engine {
 SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
   auto transform = std::make_unique<Transform>();
   transform->object_ = this;
+  transform->transform_ = transform.get();
   transform_ = transform.get();
   components_.push_back(std::move(transform));
 }
@@ -22,6 +24,7 @@ void SceneObject::SetActive(bool active) {
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
+  raw->transform_ = transform_;
   if (auto* replacement = dynamic_cast<Transform*>(raw)) {
     // The new transform takes over the old one's place, values and children.
     Transform* old = transform_;
@@ -42,6 +45,8 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     transform_ = replacement;
     std::unique_ptr<Component> previous = std::move(components_[0]);
     components_[0] = std::move(component);
+    for (const auto& c : components_) c->transform_ = replacement;
+    previous->transform_ = replacement;
     scene_->RetireComponent(std::move(previous));
     replacement->MarkDirty();
     return raw;
@@ -49,6 +54,26 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (live_) scene_->OnComponentAdded(*this, *raw);
   return raw;
+}
+
+void SceneObject::Prefetch(Warm stage) const {
+  // Enough of each component for its flags and the settings an activation reads.
+  constexpr size_t kComponentBytes = 320;
+  constexpr size_t kSideDataBytes = 128;
+  switch (stage) {
+    case Warm::Self:
+      PrefetchBytes(this, sizeof *this);
+      break;
+    case Warm::Parts:
+      PrefetchBytes(components_.data(), components_.size() * sizeof components_[0]);
+      PrefetchBytes(transform_, kTransformPrefetchBytes);
+      if (sideData_) PrefetchBytes(sideData_.get(), kSideDataBytes);
+      break;
+    case Warm::Components:
+      for (const auto& c : components_) PrefetchBytes(c.get(), kComponentBytes);
+      if (sideData_) sideData_->Prefetch();
+      break;
+  }
 }
 
 Component* SceneObject::GetComponentByTypeName(std::string_view typeName) const {

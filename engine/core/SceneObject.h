@@ -19,6 +19,8 @@ class UiIndex;
 // the object, so that looking it up costs no search.
 struct ObjectSideData {
   virtual ~ObjectSideData() = default;
+  // Asks for the memory the data points to to be brought into cache (see SceneObject::Prefetch).
+  virtual void Prefetch() const {}
 };
 
 // An object of the scene: a name, a tag, an active flag, a transform and its components. Objects are
@@ -98,6 +100,12 @@ class SceneObject final : public Object {
   }
   Component* GetComponentByTypeName(std::string_view typeName) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  // Cache warming for code about to activate many objects spread over the heap (object pools). Each
+  // stage asks the processor for one more link of the object's memory and reads only what the stage
+  // before brought in, so a caller runs the stages on objects further ahead first, a call apart.
+  enum class Warm { Self, Parts, Components };
+  void Prefetch(Warm stage) const;
 
   // True for the scene's hidden roots, which hold the visible root objects.
   bool IsSceneRoot() const { return sceneRoot_; }

@@ -174,17 +174,22 @@ Transform* Transform::Root() {
   return t;
 }
 
+// The setters leave an unchanged transform alone: pools and tweens set the same values over and over,
+// and marking a subtree dirty (and laying out its rectangles) for nothing adds up.
 void Transform::SetLocalPosition(Vector3 p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+  if (s == localScale_) return;
   localScale_ = s;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+  if (degrees == localRotation_) return;
   localRotation_ = degrees;
   MarkDirty();
 }
@@ -194,10 +199,7 @@ Vector3 Transform::Position() const {
   return {m.tx, m.ty, m.tz};
 }
 
-void Transform::SetPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().Apply(p) : p;
-  MarkDirty();
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->WorldMatrix().Inverse().Apply(p) : p); }
 
 float Transform::Rotation() const {
   float r = localRotation_;
@@ -205,8 +207,14 @@ float Transform::Rotation() const {
   return r;
 }
 
-void Transform::SetRotation(float degrees) {
-  localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.0f);
+void Transform::SetRotation(float degrees) { SetLocalRotation(degrees - (parent_ ? parent_->Rotation() : 0.0f)); }
+
+void Transform::SetPositionAndRotation(Vector3 p, float degrees) {
+  const Vector3 local = parent_ ? parent_->WorldMatrix().Inverse().Apply(p) : p;
+  const float rotation = degrees - (parent_ ? parent_->Rotation() : 0.0f);
+  if (local == localPosition_ && rotation == localRotation_) return;
+  localPosition_ = local;
+  localRotation_ = rotation;
   MarkDirty();
 }
 

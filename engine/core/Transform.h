@@ -64,6 +64,8 @@ class Transform : public Component {
   void SetPosition(Vector3 p);
   float Rotation() const;
   void SetRotation(float degrees);
+  // Both world values at once, with one change notice for the subtree.
+  void SetPositionAndRotation(Vector3 p, float degrees);
   // Product of the scales up the hierarchy (rotation ignored).
   Vector3 LossyScale() const;
 
@@ -75,8 +77,11 @@ class Transform : public Component {
 
   const Affine2D& WorldMatrix() const;
   void Bind(Fields& fields) override;
+  // True for a UI rectangle (`UiRect`); lets layout code tell rectangles apart without a cast search.
+  bool IsRect() const { return isRect_; }
 
  protected:
+  explicit Transform(bool isRect) : isRect_(isRect) {}
   // Called after the parent or a value above changes; UI rects recompute their layout here.
   virtual void OnHierarchyChanged() {}
   void MarkDirty();
@@ -94,6 +99,7 @@ class Transform : public Component {
   void Renumber(size_t from) const;
 
   Transform* parent_ = nullptr;
+  bool isRect_ = false;
   // A detached child leaves a null hole (so that removing is O(1) and appending stays O(1)); the holes
   // are closed before anything reads the list by index, and when they are half of it.
   mutable std::vector<Transform*> children_;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-UiRect* Graphic::Rect() const { return dynamic_cast<UiRect*>(&GetTransform()); }
+UiRect* Graphic::Rect() const { return UiRect::Of(&GetTransform()); }
 
 void Graphic::OnEnable() { UiIndex::Add(this); }
 void Graphic::OnDisable() { UiIndex::Remove(this); }

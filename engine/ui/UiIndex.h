@@ -22,6 +22,11 @@ struct UiObjectInfo : ObjectSideData {
   std::vector<Graphic*> graphics;
   std::vector<WorldRenderer*> worlds;
   bool Empty() const { return !canvas && !mask && groups.empty() && graphics.empty() && worlds.empty(); }
+  void Prefetch() const override {
+    __builtin_prefetch(groups.data());
+    __builtin_prefetch(graphics.data());
+    __builtin_prefetch(worlds.data());
+  }
 };
 
 class UiIndex {

@@ -18,7 +18,7 @@ Vector2 WorldToScreen(Vector3 world, const Camera* camera) {
   return camera ? camera->WorldToScreenPoint(world) : world.XY();
 }
 
-UiRect* UiRect::ParentRect() const { return dynamic_cast<UiRect*>(Parent()); }
+UiRect* UiRect::ParentRect() const { return Of(Parent()); }
 
 void UiRect::Relayout() {
   if (inLayout_) return;
@@ -42,7 +42,7 @@ void UiRect::Relayout() {
   inLayout_ = false;
   if (size_ != oldSize) {
     for (Transform* child : Children()) {
-      if (auto* rect = dynamic_cast<UiRect*>(child)) rect->Relayout();
+      if (auto* rect = Of(child)) rect->Relayout();
     }
   }
 }
@@ -63,7 +63,7 @@ void UiRect::SetPivot(Vector2 v) {
   // Children hang off the rectangle's corners, which moved relative to the pivot.
   if (changed) {
     for (Transform* child : Children()) {
-      if (auto* rect = dynamic_cast<UiRect*>(child)) rect->Relayout();
+      if (auto* rect = Of(child)) rect->Relayout();
     }
   }
 }

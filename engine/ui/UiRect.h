@@ -24,6 +24,10 @@ class UiRect : public Transform {
   SKY_COMPONENT(UiRect)
 
  public:
+  UiRect() : Transform(true) {}
+  // `t` as a rectangle, or nullptr when it is a plain transform (or null).
+  static UiRect* Of(Transform* t) { return t && t->IsRect() ? static_cast<UiRect*>(t) : nullptr; }
+
   Vector2 AnchorMin() const { return anchorMin_; }
   Vector2 AnchorMax() const { return anchorMax_; }
   Vector2 Pivot() const { return pivot_; }

@@ -125,4 +125,58 @@ TEST_F(TransformTest, ALongChildListKeepsItsOrderThroughRemovals) {
   EXPECT_EQ(other->GetTransform().ChildCount(), 200 - static_cast<int>(expected.size()));
 }
 
+// Any component other than a transform.
+class Probe : public engine::Component {
+  SKY_COMPONENT(Probe)
+};
+
+TEST_F(TransformTest, ComponentsReachTheRectThatReplacedTheirObjectsTransform) {
+  auto* object = GetScene().CreateObject("O");
+  auto* before = object->AddComponent<Probe>();
+  auto* rect = object->AddComponent<engine::UiRect>();
+  auto* after = object->AddComponent<Probe>();
+  EXPECT_EQ(&object->GetTransform(), rect);
+  EXPECT_EQ(&before->GetTransform(), rect);
+  EXPECT_EQ(&after->GetTransform(), rect);
+  EXPECT_EQ(&rect->GetTransform(), rect);
+}
+
+TEST_F(TransformTest, PositionAndRotationTogetherMatchSettingThemApart) {
+  struct Case {
+    const char* name;
+    Vector3 parentPosition;
+    float parentRotation;
+    Vector3 parentScale;
+  };
+  const Case cases[] = {
+      {"scene root", {0, 0, 0}, 0, {1, 1, 1}},
+      {"moved", {40, -30, 0}, 0, {1, 1, 1}},
+      {"turned and scaled", {10, 20, 0}, 35, {2, 0.5f, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* parent = GetScene().CreateObject("P");
+    parent->GetTransform().SetLocalPosition(c.parentPosition);
+    parent->GetTransform().SetLocalRotation(c.parentRotation);
+    parent->GetTransform().SetLocalScale(c.parentScale);
+    auto* apart = GetScene().CreateObject("A", &parent->GetTransform());
+    auto* together = GetScene().CreateObject("T", &parent->GetTransform());
+    auto* child = GetScene().CreateObject("C", &together->GetTransform());
+    child->GetTransform().SetLocalPosition({3, 0, 0});
+    // World values cached before the change must be refreshed after it.
+    ExpectNear(child->GetTransform().Position(),
+               together->GetTransform().Position() + together->GetTransform().TransformVector({3, 0, 0}));
+
+    apart->GetTransform().SetPosition({7, 9, 0});
+    apart->GetTransform().SetRotation(120);
+    together->GetTransform().SetPositionAndRotation({7, 9, 0}, 120);
+    ExpectNear(together->GetTransform().Position(), apart->GetTransform().Position());
+    ExpectNear(together->GetTransform().LocalPosition(), apart->GetTransform().LocalPosition());
+    EXPECT_NEAR(together->GetTransform().Rotation(), apart->GetTransform().Rotation(), 1e-4f);
+    // The subtree follows.
+    ExpectNear(child->GetTransform().Position(),
+               together->GetTransform().Position() + together->GetTransform().TransformVector({3, 0, 0}));
+  }
+}
+
 }  // namespace

@@ -52,7 +52,31 @@ BasePoolObject* Pool::New() {
   BasePoolObject* item = freed_.front().Get();
   used_.splice(used_.end(), freed_, freed_.begin());
   item->spawned_ = true;
+  WarmNext();
   return item;
+}
+
+void Pool::WarmNext() const {
+  // A hand-out follows a chain of memory spread over the heap: list node, handle, object, scene
+  // object, component list, components. Each hand-out brings one more link of that chain into cache
+  // for each of the next idle objects, reading only links an earlier hand-out brought in, so the
+  // wait for memory overlaps with the work between hand-outs instead of stalling them.
+  using Warm = engine::SceneObject::Warm;
+  auto it = freed_.begin();
+  for (int place = 0; place < 5 && it != freed_.end(); ++place, ++it) {
+    if (place == 4) {
+      __builtin_prefetch(&*it);
+      break;
+    }
+    if (place == 3) {
+      it->Prefetch();
+      continue;
+    }
+    const BasePoolObject* item = it->Get();
+    if (!item) continue;
+    const engine::SceneObject& object = item->GetObject();
+    object.Prefetch(place == 2 ? Warm::Self : place == 1 ? Warm::Parts : Warm::Components);
+  }
 }
 
 bool Pool::Delete(BasePoolObject& poolObject) {

@@ -30,6 +30,10 @@ class Pool {
  private:
   using List = std::list<engine::Ref<BasePoolObject>>;
 
+  // Asks the processor for the memory of the next idle objects, so that the next hand-outs find it
+  // in cache (see New).
+  void WarmNext() const;
+
   // _Used, _Freed, _PoolObject, _Increment and _Poolmanager (a leading underscore and a capital is
   // reserved in C++).
   List used_;

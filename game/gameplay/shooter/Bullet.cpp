@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Prefetch.h"
 #include "game/framework/data/tables/SkillData.h"
 #include "game/framework/math/BigIntegerUtils.h"
 #include "game/framework/persist/CannonSkillType.h"
@@ -55,23 +57,35 @@ bool Bullet::IsTargetDead() const {
   return !monster || monster->IsDead || !monster->IsSameSpawn(targetSpawn_);
 }
 
+void Bullet::Prefetch() const {
+  engine::PrefetchBytes(&GetTransform(), engine::kTransformPrefetchBytes);
+  target_.Prefetch();
+}
+
 void Bullet::OnUpdate(float delta) {
   engine::Transform& t = GetTransform();
   Monster* monster = target_.Get();
   // A target whose object now serves a later spawn is not followed.
+  std::optional<float> heading;
   if (monster && monster->SpawnId() == targetSpawn_) {
     engine::Vector3 dir = monster->Position() - t.Position();
     dir.z = 0.0f;
     moveDir = dir.Normalized();
     if (moveDir.x != 0.0f || moveDir.y != 0.0f) {
-      t.SetRotation(std::atan2(-moveDir.x, moveDir.y) * 180.0f / std::numbers::pi_v<float>);
+      heading = std::atan2(-moveDir.x, moveDir.y) * 180.0f / std::numbers::pi_v<float>;
     }
     moveDelta = static_cast<float>(speed) * delta;
   }
 
   engine::Vector3 hitPos;
   Monster* hit = MonsterController::Instance().GetHitMonster(*this, hitPos);
-  t.SetPosition(t.Position() + moveDir * moveDelta);
+  // The turn and the move land together: one change to the transform instead of two.
+  const engine::Vector3 next = t.Position() + moveDir * moveDelta;
+  if (heading) {
+    t.SetPositionAndRotation(next, *heading);
+  } else {
+    t.SetPosition(next);
+  }
   BulletController& bullets = BulletController::Instance();
   if (hit) {
     if (LevelManager* level = LevelManager::Instance()) ++level->totalHitBullet;

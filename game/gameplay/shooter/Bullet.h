@@ -40,6 +40,9 @@ class Bullet : public BasePoolObject {
   bool IsTargetDead() const;
   // Queued for return at the end of this bullet step.
   bool IsQueued() const { return queued_; }
+  // Asks for what the next step of this bullet reads beyond the bullet itself (its transform and its
+  // target's handle) to be brought into cache.
+  void Prefetch() const;
 
   void OnSpawn() override;
   void OnDespawn() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/economy/ItemManager.h"
 #include "game/gameplay/merge/Cannon.h"
@@ -23,7 +24,21 @@ void BulletController::Fire(Cannon& cannon, Monster& target) {
 void BulletController::OnUpdate(float delta) {
   // Monsters moved since the last step; positions are read once for the whole step.
   MonsterController::Instance().MarkMoved();
+  // The bullets lie all over the heap and little of a step's working set survives in cache till the
+  // next. Their memory is asked for ahead, one link further at each distance: the handles, then the
+  // bullets, then their transforms and targets.
+  constexpr size_t kHandlesAhead = 12;
+  constexpr size_t kBulletsAhead = 8;
+  constexpr size_t kPartsAhead = 4;
+  const size_t count = activeBullets.size();
   for (size_t i = 0; i < activeBullets.size(); ++i) {
+    if (i + kHandlesAhead < count) activeBullets[i + kHandlesAhead].Prefetch();
+    if (i + kBulletsAhead < count) {
+      if (const Bullet* ahead = activeBullets[i + kBulletsAhead].Get()) engine::PrefetchBytes(ahead, sizeof *ahead);
+    }
+    if (i + kPartsAhead < count) {
+      if (const Bullet* ahead = activeBullets[i + kPartsAhead].Get()) ahead->Prefetch();
+    }
     Bullet* bullet = activeBullets[i].Get();
     if (bullet && !bullet->IsQueued()) bullet->OnUpdate(delta);
   }

@@ -40,31 +40,40 @@ std::optional<MonsterController::Hit> MonsterController::FindHitReference(std::s
   return std::nullopt;
 }
 
+namespace {
+
+// The fast test of one target against a path of unit steps: targets whose distance to the path rules
+// out every sample are skipped at once; otherwise only the samples within reach of the nearest point
+// are tried, in path order, then the end.
+inline bool UnitSweepHits(engine::Vector3 m, engine::Vector3 from, engine::Vector3 dir, float distance,
+                          engine::Vector3& point) {
+  constexpr float reach = MonsterController::HitRadius + kSlack;
+  const float rx = m.x - from.x;
+  const float ry = m.y - from.y;
+  const float rz = m.z - from.z;
+  // Nearest point of the path: no sample can be closer than that.
+  const float t = rx * dir.x + ry * dir.y + rz * dir.z;
+  const float tc = std::clamp(t, 0.0f, distance);
+  const float dx = rx - dir.x * tc;
+  const float dy = ry - dir.y * tc;
+  const float dz = rz - dir.z * tc;
+  if (dx * dx + dy * dy + dz * dz > reach * reach) return false;
+  const float first = std::max(1.0f, std::floor(t - reach));
+  for (float c = first; c < distance && c <= t + reach; c += 1.0f) {
+    if (SampleHits(m, from, dir, c, point)) return true;
+  }
+  return SampleHits(m, from, dir, distance, point);
+}
+
+}  // namespace
+
 std::optional<MonsterController::Hit> MonsterController::FindHit(std::span<const Target> targets, engine::Vector3 from,
                                                                  engine::Vector3 dir, float distance, float step) {
   if (step != 1.0f) return FindHitReference(targets, from, dir, distance, step);
   if (!Sweepable(distance)) return std::nullopt;
-  const float reach = HitRadius + kSlack;
-  const float reachSq = reach * reach;
+  engine::Vector3 point;
   for (size_t i = 0; i < targets.size(); ++i) {
-    const engine::Vector3 m = targets[i].position;
-    const float rx = m.x - from.x;
-    const float ry = m.y - from.y;
-    const float rz = m.z - from.z;
-    // Nearest point of the path: no sample can be closer than that.
-    const float t = rx * dir.x + ry * dir.y + rz * dir.z;
-    const float tc = std::clamp(t, 0.0f, distance);
-    const float dx = rx - dir.x * tc;
-    const float dy = ry - dir.y * tc;
-    const float dz = rz - dir.z * tc;
-    if (dx * dx + dy * dy + dz * dz > reachSq) continue;
-    // Only samples within `reach` of the nearest point can hit; try them in path order, then the end.
-    engine::Vector3 point;
-    const float first = std::max(1.0f, std::floor(t - reach));
-    for (float c = first; c < distance && c <= t + reach; c += 1.0f) {
-      if (SampleHits(m, from, dir, c, point)) return Hit{i, point};
-    }
-    if (SampleHits(m, from, dir, distance, point)) return Hit{i, point};
+    if (UnitSweepHits(targets[i].position, from, dir, distance, point)) return Hit{i, point};
   }
   return std::nullopt;
 }
@@ -157,12 +166,21 @@ std::optional<MonsterController::Hit> MonsterController::SweepGrid::FindHit(engi
     }
   }
   if (candidates_.empty()) return std::nullopt;
+  // List order decides between targets that both hit.
   std::sort(candidates_.begin(), candidates_.end());
-  near_.clear();
-  for (uint32_t i : candidates_) near_.push_back(targets_[i]);
-  auto hit = MonsterController::FindHit(near_, from, dir, distance, step);
-  if (hit) hit->index = candidates_[hit->index];
-  return hit;
+  if (step != 1.0f) {
+    near_.clear();
+    for (uint32_t i : candidates_) near_.push_back(targets_[i]);
+    auto hit = FindHitReference(near_, from, dir, distance, step);
+    if (hit) hit->index = candidates_[hit->index];
+    return hit;
+  }
+  if (!Sweepable(distance)) return std::nullopt;
+  engine::Vector3 point;
+  for (uint32_t i : candidates_) {
+    if (UnitSweepHits(targets_[i].position, from, dir, distance, point)) return Hit{i, point};
+  }
+  return std::nullopt;
 }
 
 void MonsterController::Add(Monster& monster) {
