@@ -511,6 +511,7 @@ void Scene::DestroyComponentNow(Component& component) {
     if (it->get() == &component) {
       std::unique_ptr<Component> owned = std::move(*it);
       o.components_.erase(it);
+      if (++o.componentsVersion_ == 0) o.componentsVersion_ = 1;
       RetireComponent(std::move(owned));
       return;
     }

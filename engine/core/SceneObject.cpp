@@ -25,6 +25,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
   raw->transform_ = transform_;
+  if (++componentsVersion_ == 0) componentsVersion_ = 1;
   if (auto* replacement = dynamic_cast<Transform*>(raw)) {
     // The new transform takes over the old one's place, values and children.
     Transform* old = transform_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,6 +101,8 @@ class SceneObject final : public Object {
   }
   Component* GetComponentByTypeName(std::string_view typeName) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Changes whenever a component is added or removed (never 0), for code that keeps what it found.
+  uint32_t ComponentsVersion() const { return componentsVersion_; }
 
   // Cache warming for code about to activate many objects spread over the heap (object pools). Each
   // stage asks the processor for one more link of the object's memory and reads only what the stage
@@ -134,6 +137,7 @@ class SceneObject final : public Object {
   std::string name_;
   std::string tag_;
   std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+  uint32_t componentsVersion_ = 1;
   Transform* transform_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -78,8 +78,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldPos = Position();
   const float worldRot = Rotation();
   const Vector3 worldScale = LossyScale();
-  Detach();
-  AttachTo(parent, parent->ChildCount());
+  // Relinked first and announced once, in the final place: rectangles lay out once, not on the way.
+  if (parent_) Unlink();
+  Link(parent, parent->ChildCount());
   if (worldPositionStays) {
     const Vector3 parentScale = parent->LossyScale();
     localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
@@ -88,6 +89,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localRotation_ = worldRot - parent->Rotation();
     localPosition_ = parent->WorldMatrix().Inverse().Apply(worldPos);
   }
+  worldDirty_ = false;  // force MarkDirty to walk the subtree
   MarkDirty();
   scene.OnParentChanged(self);
 }
@@ -247,6 +249,19 @@ void Transform::MarkDirty() {
 }
 
 void Transform::AttachTo(Transform* parent, int index) {
+  Link(parent, index);
+  worldDirty_ = false;  // force MarkDirty to walk the subtree
+  MarkDirty();
+}
+
+void Transform::Detach() {
+  if (!parent_) return;
+  Unlink();
+  worldDirty_ = false;
+  MarkDirty();
+}
+
+void Transform::Link(Transform* parent, int index) {
   parent_ = parent;
   auto& siblings = parent->children_;
   if (index >= parent->ChildCount()) {
@@ -258,12 +273,9 @@ void Transform::AttachTo(Transform* parent, int index) {
     siblings.insert(siblings.begin() + index, this);
     parent->Renumber(static_cast<size_t>(index));
   }
-  worldDirty_ = false;  // force MarkDirty to walk the subtree
-  MarkDirty();
 }
 
-void Transform::Detach() {
-  if (!parent_) return;
+void Transform::Unlink() {
   Transform& parent = *parent_;
   auto& siblings = parent.children_;
   siblings[slot_] = nullptr;
@@ -275,8 +287,6 @@ void Transform::Detach() {
   }
   if (parent.holes_ > 32 && parent.holes_ * 2 > siblings.size()) parent.Compact();
   parent_ = nullptr;
-  worldDirty_ = false;
-  MarkDirty();
 }
 
 void Transform::Bind(Fields& fields) {

@@ -94,6 +94,9 @@ class Transform : public Component {
   // Attaches without lifecycle work; used by the scene.
   void AttachTo(Transform* parent, int index);
   void Detach();
+  // The sibling lists alone, with no change notice.
+  void Link(Transform* parent, int index);
+  void Unlink();
   // Closes the holes that detached children leave in `children_`.
   void Compact() const;
   void Renumber(size_t from) const;

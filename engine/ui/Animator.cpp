@@ -91,8 +91,17 @@ void Animator::ShowFrame() {
   frame = std::clamp(frame, 0, n - 1);
   if (frame == shownFrame_) return;
   shownFrame_ = frame;
-  if (auto* image = GetComponent<Image>()) image->SetSprite(s.frames[static_cast<size_t>(frame)]);
-  if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->SetSprite(s.frames[static_cast<size_t>(frame)]);
+  FindFrameTargets();
+  if (Image* image = image_.Get()) image->SetSprite(s.frames[static_cast<size_t>(frame)]);
+  if (SpriteRenderer* sprite = sprite_.Get()) sprite->SetSprite(s.frames[static_cast<size_t>(frame)]);
+}
+
+void Animator::FindFrameTargets() {
+  const uint32_t version = GetObject().ComponentsVersion();
+  if (version == targetsFoundAt_) return;
+  targetsFoundAt_ = version;
+  image_ = GetComponent<Image>();
+  sprite_ = GetComponent<SpriteRenderer>();
 }
 
 void Animator::Update() {

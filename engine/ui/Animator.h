@@ -1,15 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Behavior.h"
 #include "engine/core/Json.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+class Image;
+class SpriteRenderer;
 
 // The animator stand-in: named states with lengths, read from the view file. A state plays for
 // `length` seconds (times `speed`), looping or not; a state that does not loop ends (its end event
@@ -68,6 +73,8 @@ class Animator : public Behavior {
  private:
   const State* Find(std::string_view name) const;
   void ShowFrame();
+  // Finds the image and sprite renderer the frames go to again when the object's components changed.
+  void FindFrameTargets();
 
   std::vector<State> states_;
   std::string defaultState_;
@@ -76,6 +83,9 @@ class Animator : public Behavior {
   std::vector<std::string> triggers_;
   int shownFrame_ = -1;
   bool started_ = false;
+  Ref<Image> image_;
+  Ref<SpriteRenderer> sprite_;
+  uint32_t targetsFoundAt_ = 0;  // the object's component version they were found at; 0: not yet
 };
 
 void to_json(Json& j, const Animator::State& s);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Assets.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -135,6 +136,24 @@ TEST_F(WidgetsTest, AnimatorStatesTriggersAndEndEvents) {
   EXPECT_TRUE(info.IsName("ball"));
   EXPECT_NEAR(info.normalizedTime, 2.1f, 1e-4f);
   EXPECT_THAT(ends(), ElementsAre("boom.Say(ball)"));
+}
+
+// Frames go to whatever image or sprite renderer the object has when they are shown.
+TEST_F(WidgetsTest, AnimatorFramesFollowTheObjectsImageOrSpriteRenderer) {
+  engine::SceneObject* fx = View(R"({"name": "Fx", "components": [{"type": "UiRect"},
+    {"type": "Animator", "defaultState": "spin", "states": [
+      {"name": "spin", "length": 1, "loop": true, "frames": ["Altas/Effects/boom_1", "Altas/Effects/boom_2"]}]}]})");
+  auto* animator = fx->GetComponent<engine::Animator>();
+  const auto shown = [](const engine::SpriteRef& sprite) { return sprite ? sprite->Name() : std::string("none"); };
+  Step(1, 0.1f);  // nothing to show the first frame on yet
+  auto* image = fx->AddComponent<engine::Image>();
+  animator->Play("spin", 0, 0.5f);
+  EXPECT_EQ(shown(image->GetSprite()), "Altas/Effects/boom_2");
+  GetScene().Destroy(image);
+  Step();
+  auto* sprite = fx->AddComponent<engine::SpriteRenderer>();
+  animator->Play("spin", 0, 0.0f);
+  EXPECT_EQ(shown(sprite->GetSprite()), "Altas/Effects/boom_1");
 }
 
 TEST_F(WidgetsTest, SkeletonTracksLoopScaleTimeAndReportCompletion) {
