@@ -6,6 +6,7 @@
 
 #include "engine/core/Behavior.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Holes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/SceneObject.h"
@@ -386,17 +387,7 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::RunUpdates() {
-  if (updateHoles_ > 0) {
-    size_t w = 0;
-    for (size_t r = 0; r < updates_.size(); ++r) {
-      if (Behavior* b = updates_[r]) {
-        b->updateSlot_ = static_cast<int>(w);
-        updates_[w++] = b;
-      }
-    }
-    updates_.resize(w);
-    updateHoles_ = 0;
-  }
+  CloseHoles(updates_, updateHoles_, [](Behavior& b, size_t index) { b.updateSlot_ = static_cast<int>(index); });
   // Behaviours that join during the walk first update next frame.
   const size_t count = updates_.size();
   for (size_t i = 0; i < count; ++i) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Holes.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -106,15 +107,7 @@ const std::vector<Transform*>& Transform::Children() const {
 }
 
 void Transform::Compact() const {
-  if (holes_ == 0) return;
-  size_t kept = 0;
-  for (Transform* child : children_) {
-    if (!child) continue;
-    child->slot_ = kept;
-    children_[kept++] = child;
-  }
-  children_.resize(kept);
-  holes_ = 0;
+  CloseHoles(children_, holes_, [](Transform& child, size_t index) { child.slot_ = index; });
 }
 
 void Transform::Renumber(size_t from) const {
@@ -201,7 +194,15 @@ Vector3 Transform::Position() const {
   return {m.tx, m.ty, m.tz};
 }
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->WorldMatrix().Inverse().Apply(p) : p); }
+Vector3 Transform::LocalPointOf(Vector3 world) const {
+  return parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world;
+}
+
+float Transform::LocalRotationOf(float worldDegrees) const {
+  return worldDegrees - (parent_ ? parent_->Rotation() : 0.0f);
+}
+
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(LocalPointOf(p)); }
 
 float Transform::Rotation() const {
   float r = localRotation_;
@@ -209,11 +210,11 @@ float Transform::Rotation() const {
   return r;
 }
 
-void Transform::SetRotation(float degrees) { SetLocalRotation(degrees - (parent_ ? parent_->Rotation() : 0.0f)); }
+void Transform::SetRotation(float degrees) { SetLocalRotation(LocalRotationOf(degrees)); }
 
 void Transform::SetPositionAndRotation(Vector3 p, float degrees) {
-  const Vector3 local = parent_ ? parent_->WorldMatrix().Inverse().Apply(p) : p;
-  const float rotation = degrees - (parent_ ? parent_->Rotation() : 0.0f);
+  const Vector3 local = LocalPointOf(p);
+  const float rotation = LocalRotationOf(degrees);
   if (local == localPosition_ && rotation == localRotation_) return;
   localPosition_ = local;
   localRotation_ = rotation;

@@ -94,6 +94,9 @@ class Transform : public Component {
   // Attaches without lifecycle work; used by the scene.
   void AttachTo(Transform* parent, int index);
   void Detach();
+  // A world position and rotation in the parent's space.
+  Vector3 LocalPointOf(Vector3 world) const;
+  float LocalRotationOf(float worldDegrees) const;
   // The sibling lists alone, with no change notice.
   void Link(Transform* parent, int index);
   void Unlink();

@@ -1,6 +1,7 @@
 #include "engine/tween/FrameAnimations.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Holes.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -49,15 +50,7 @@ void FrameAnimations::Step(float delta) {
 }
 
 void FrameAnimations::Compact() {
-  if (holes_ == 0) return;
-  size_t kept = 0;
-  for (Animated* a : items_) {
-    if (!a) continue;
-    a->slot_ = kept;
-    items_[kept++] = a;
-  }
-  items_.resize(kept);
-  holes_ = 0;
+  CloseHoles(items_, holes_, [](Animated& a, size_t index) { a.slot_ = index; });
 }
 
 }  // namespace engine

@@ -26,49 +26,26 @@ UiObjectInfo& UiIndex::InfoOf(const Component* c) {
   return static_cast<UiObjectInfo&>(*object.sideData_);
 }
 
-template <class Fn>
-void UiIndex::Change(const Component* c, Fn&& fn) {
-  fn(InfoOf(c));
-}
-
 const UiObjectInfo* UiIndex::Find(const SceneObject& object) {
   const auto* info = static_cast<const UiObjectInfo*>(object.sideData_.get());
   return info && !info->Empty() ? info : nullptr;
 }
 
-void UiIndex::Add(Canvas* c) {
-  Change(c, [c](UiObjectInfo& i) { i.canvas = c; });
-}
+void UiIndex::Add(Canvas* c) { InfoOf(c).canvas = c; }
 void UiIndex::Remove(Canvas* c) {
-  Change(c, [c](UiObjectInfo& i) {
-    if (i.canvas == c) i.canvas = nullptr;
-  });
+  UiObjectInfo& i = InfoOf(c);
+  if (i.canvas == c) i.canvas = nullptr;
 }
-void UiIndex::Add(RectMask* m) {
-  Change(m, [m](UiObjectInfo& i) { i.mask = m; });
-}
+void UiIndex::Add(RectMask* m) { InfoOf(m).mask = m; }
 void UiIndex::Remove(RectMask* m) {
-  Change(m, [m](UiObjectInfo& i) {
-    if (i.mask == m) i.mask = nullptr;
-  });
+  UiObjectInfo& i = InfoOf(m);
+  if (i.mask == m) i.mask = nullptr;
 }
-void UiIndex::Add(CanvasGroup* g) {
-  Change(g, [g](UiObjectInfo& i) { AddTo(i.groups, g); });
-}
-void UiIndex::Remove(CanvasGroup* g) {
-  Change(g, [g](UiObjectInfo& i) { std::erase(i.groups, g); });
-}
-void UiIndex::Add(Graphic* g) {
-  Change(g, [g](UiObjectInfo& i) { AddTo(i.graphics, g); });
-}
-void UiIndex::Remove(Graphic* g) {
-  Change(g, [g](UiObjectInfo& i) { std::erase(i.graphics, g); });
-}
-void UiIndex::Add(WorldRenderer* w) {
-  Change(w, [w](UiObjectInfo& i) { AddTo(i.worlds, w); });
-}
-void UiIndex::Remove(WorldRenderer* w) {
-  Change(w, [w](UiObjectInfo& i) { std::erase(i.worlds, w); });
-}
+void UiIndex::Add(CanvasGroup* g) { AddTo(InfoOf(g).groups, g); }
+void UiIndex::Remove(CanvasGroup* g) { std::erase(InfoOf(g).groups, g); }
+void UiIndex::Add(Graphic* g) { AddTo(InfoOf(g).graphics, g); }
+void UiIndex::Remove(Graphic* g) { std::erase(InfoOf(g).graphics, g); }
+void UiIndex::Add(WorldRenderer* w) { AddTo(InfoOf(w).worlds, w); }
+void UiIndex::Remove(WorldRenderer* w) { std::erase(InfoOf(w).worlds, w); }
 
 }  // namespace engine

@@ -48,8 +48,6 @@ class UiIndex {
 
  private:
   static UiObjectInfo& InfoOf(const Component* c);
-  template <class Fn>
-  static void Change(const Component* c, Fn&& fn);
 };
 
 }  // namespace engine

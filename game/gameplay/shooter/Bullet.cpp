@@ -3,13 +3,11 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <utility>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Prefetch.h"
 #include "game/framework/data/tables/SkillData.h"
-#include "game/framework/math/BigIntegerUtils.h"
 #include "game/framework/persist/CannonSkillType.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/economy/CannonSKillManager.h"
@@ -36,13 +34,8 @@ engine::BigInteger Bullet::GetPower() const {
   if (!battleshipData) return {};
   const SkillData* tech = CannonSKillManager::Instance().GetCurrentSkillData(CannonSkillType::AttackPowerMul);
   const float factor = tech ? 1.0f + static_cast<float>(tech->Data) / 100.0f : 1.0f;
-  static RecentResults<std::pair<engine::BigInteger, float>, engine::BigInteger> powers;
-  const engine::BigInteger& attack = battleshipData->Attack;
-  return powers.Find([&](const auto& k) { return k.second == factor && k.first == attack; },
-                     [&] {
-                       return std::pair{attack, factor};
-                     },
-                     [&] { return BigIntegerUtils::Multiply(attack, factor); });
+  static RecentProducts powers;
+  return powers.Multiply(battleshipData->Attack, factor);
 }
 
 Monster* Bullet::GetTarget() const { return target_.Get(); }

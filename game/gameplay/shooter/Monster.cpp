@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <utility>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -12,7 +11,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Assets.h"
 #include "engine/tween/TweenMath.h"
-#include "game/framework/math/BigIntegerUtils.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/sound/SoundManager.h"
 #include "game/framework/state/ShootGameStateManager.h"
@@ -97,13 +95,8 @@ void Monster::Bind(engine::Fields& f) {
 
 engine::BigInteger Monster::fullBlood() const {
   if (!monsterData) return engine::BigInteger();
-  static RecentResults<std::pair<engine::BigInteger, float>, engine::BigInteger> products;
-  const engine::BigInteger& blood = monsterData->Blood;
-  return products.Find([&](const auto& k) { return k.second == bloodMul && k.first == blood; },
-                       [&] {
-                         return std::pair{blood, bloodMul};
-                       },
-                       [&] { return BigIntegerUtils::Multiply(blood, bloodMul); });
+  static RecentProducts products;
+  return products.Multiply(monsterData->Blood, bloodMul);
 }
 
 void Monster::SetPosition(engine::Vector3 position) {

@@ -168,19 +168,11 @@ std::optional<MonsterController::Hit> MonsterController::SweepGrid::FindHit(engi
   if (candidates_.empty()) return std::nullopt;
   // List order decides between targets that both hit.
   std::sort(candidates_.begin(), candidates_.end());
-  if (step != 1.0f) {
-    near_.clear();
-    for (uint32_t i : candidates_) near_.push_back(targets_[i]);
-    auto hit = FindHitReference(near_, from, dir, distance, step);
-    if (hit) hit->index = candidates_[hit->index];
-    return hit;
-  }
-  if (!Sweepable(distance)) return std::nullopt;
-  engine::Vector3 point;
-  for (uint32_t i : candidates_) {
-    if (UnitSweepHits(targets_[i].position, from, dir, distance, point)) return Hit{i, point};
-  }
-  return std::nullopt;
+  near_.clear();
+  for (uint32_t i : candidates_) near_.push_back(targets_[i]);
+  auto hit = MonsterController::FindHit(near_, from, dir, distance, step);
+  if (hit) hit->index = candidates_[hit->index];
+  return hit;
 }
 
 void MonsterController::Add(Monster& monster) {

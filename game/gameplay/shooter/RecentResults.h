@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
+
+#include "engine/math/BigInteger.h"
+#include "game/framework/math/BigIntegerUtils.h"
 
 // The last few results of a pure function, for what the battle works out again at every hit (a
 // ship's power, the text of a damage): big-number products and decimal texts are costly, their
@@ -36,4 +40,21 @@ class RecentResults {
   };
   std::array<Entry, N> entries_{};
   size_t next_ = 0;
+};
+
+// The last few products of a big number and a factor (`BigIntegerUtils::Multiply`): a ship's attack
+// raised by the tech, a monster's HP raised by its level.
+class RecentProducts {
+ public:
+  const engine::BigInteger& Multiply(const engine::BigInteger& value, float factor) {
+    return results_.Find([&](const Key& k) { return k.second == factor && k.first == value; },
+                         [&] {
+                           return Key{value, factor};
+                         },
+                         [&] { return BigIntegerUtils::Multiply(value, factor); });
+  }
+
+ private:
+  using Key = std::pair<engine::BigInteger, float>;
+  RecentResults<Key, engine::BigInteger> results_;
 };
