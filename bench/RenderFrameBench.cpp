@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Frame.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,9 @@
 #include "engine/ui/UiRect.h"
 
 namespace {
+
+// One of the game's own pictures: a missing one would measure the framed placeholder instead.
+constexpr const char* kCellSprite = "UI/btn_blue";
 
 // A 15 x 20 grid of 48 x 64 images covering the 720 x 1280 screen, every third one half transparent,
 // and 100 short Chinese texts over them.
@@ -30,7 +34,7 @@ void BuildScreen(engine::Scene& scene) {
     rect->SetSizeDelta({48, 64});
     rect->SetAnchoredPosition({static_cast<float>(i % 15) * 48.0f, static_cast<float>(i / 15) * 64.0f});
     auto* image = o->AddComponent<engine::Image>();
-    image->SetSprite(std::string_view("Sprites/test_square"));
+    image->SetSprite(std::string_view(kCellSprite));
     if (i % 3 == 0) image->SetColor(engine::Color(1, 1, 1, 0.5f));
   }
   for (int i = 0; i < 100; ++i) {
@@ -52,6 +56,10 @@ void BM_OffscreenFrame(benchmark::State& state) {
   engine::Engine eng;
   auto* renderer = eng.AddService(std::make_unique<engine::OffscreenRenderer>(720, 1280));
   BuildScreen(eng.GetScene());
+  if (!engine::Assets::Get().LoadSprite(kCellSprite)) {
+    state.SkipWithError("the cell picture is missing; set SKYHULL_RESOURCES to the game's resources");
+    return;
+  }
   eng.Tick(1.0f / 60.0f);  // uploads textures, rasterises the texts
   for (auto _ : state) {
     renderer->DrawFrame();

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/Blend.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ namespace {
 SDL_Color ToSdl(Color c) { return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}; }
 
 bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+// How many rows ahead a blit asks for the target's pixels.
+constexpr int kRowsAhead = 4;
 
 }  // namespace
 
@@ -154,20 +158,13 @@ void SdlRenderer::BlitDirect(const ScaledCopy& copy, int x, int y, const SDL_Rec
       std::memcpy(d, s, n * 4);
       continue;
     }
-    // Premultiplied "over", two channels at a time and without branches, so the compiler vectorises it
-    // (the division by 255 is exact for all byte values).
-    uint32_t* __restrict out = d;
-    const uint32_t* __restrict in = s;
-    for (size_t i = 0; i < n; ++i) {
-      const uint32_t src = in[i];
-      const uint32_t dst = out[i];
-      const uint32_t inv = 255 - (src >> 24);
-      uint32_t rb = (dst & 0x00FF00FFu) * inv;
-      uint32_t ag = ((dst >> 8) & 0x00FF00FFu) * inv;
-      rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-      ag = (ag + 0x00800080u + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-      out[i] = src + (rb | ag);
+    // Rows lie a screen width apart, too far for the processor to guess: ask for a later row's
+    // pixels while this one blends.
+    if (row + kRowsAhead < y1) {
+      const auto* ahead = reinterpret_cast<const uint8_t*>(d) + static_cast<ptrdiff_t>(kRowsAhead) * pitch;
+      for (size_t b = 0; b < n * 4 + 63; b += 64) __builtin_prefetch(ahead + b, 1);
     }
+    BlendOver(s, d, n);
   }
 }
 

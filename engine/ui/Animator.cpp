@@ -92,8 +92,12 @@ void Animator::ShowFrame() {
   if (frame == shownFrame_) return;
   shownFrame_ = frame;
   FindFrameTargets();
-  if (Image* image = image_.Get()) image->SetSprite(s.frames[static_cast<size_t>(frame)]);
-  if (SpriteRenderer* sprite = sprite_.Get()) sprite->SetSprite(s.frames[static_cast<size_t>(frame)]);
+  // The picture already shown (a one-frame state played again) is left alone.
+  const SpriteRef& picture = s.frames[static_cast<size_t>(frame)];
+  if (Image* image = image_.Get(); image && (image->GetSprite() != picture || !image->MissingSprite().empty())) {
+    image->SetSprite(picture);
+  }
+  if (SpriteRenderer* sprite = sprite_.Get(); sprite && sprite->GetSprite() != picture) sprite->SetSprite(picture);
 }
 
 void Animator::FindFrameTargets() {
@@ -116,12 +120,14 @@ void Animator::Update() {
     }
   }
   if (current_ < 0) return;
-  const State before = states_[static_cast<size_t>(current_)];
+  const State& playing = states_[static_cast<size_t>(current_)];
   const float oldTime = time_;
   time_ += Engine::Current().GetTime().DeltaTime() * speed;
-  const int endsBefore = static_cast<int>(std::floor(oldTime / before.length));
-  const int endsNow = static_cast<int>(std::floor(time_ / before.length));
-  if (endsNow > endsBefore && (before.loop || endsBefore == 0)) {
+  const int endsBefore = static_cast<int>(std::floor(oldTime / playing.length));
+  const int endsNow = static_cast<int>(std::floor(time_ / playing.length));
+  if (endsNow > endsBefore && (playing.loop || endsBefore == 0)) {
+    // A copy: the listeners may play another state or replace the states.
+    const State before = playing;
     onStateEnd.Invoke(before.name);
     if (!before.loop && !before.next.empty() && current_ >= 0 &&
         states_[static_cast<size_t>(current_)].name == before.name) {
