@@ -26,6 +26,13 @@ check headless-frames 0 "" -- "$bin" --headless --frames 10 --data-dir "$data"
 check headless-seconds 0 "" -- "$bin" --headless --seconds 0.5 --data-dir "$data"
 check bad-option 2 "unknown option" -- "$bin" --bogus
 check bad-frames 2 "--frames" -- "$bin" --headless --frames ten
+# A new player has no ship on a firing slot: the battle runs, the first wave reaches the planet and the
+# stage is lost; the run ends with its one-line account.
+check battle-line 0 "^stage 1 level 1 coins [0-9]+ kills 0$" -- "$bin" --headless --seconds 60 --speed 6 --data-dir "$data/battle"
+check battle-lost 0 "防守失败" -- "$bin" --headless --seconds 60 --speed 6 --data-dir "$data/battle-lost"
+for speed in 0 101 fast; do
+  check "bad-speed-$speed" 2 "--speed needs a game speed from 1 to 100" -- "$bin" --headless --speed "$speed"
+done
 check screenshot 0 "" -- "$bin" --headless --frames 2 --screenshot "$data/shot.png" --data-dir "$data"
 if [ -s "$data/shot.png" ]; then echo "ok   screenshot-file"; else echo "FAIL screenshot-file missing"; fail=1; fi
 check screenshot-needs-headless 2 "needs --headless" -- "$bin" --screenshot "$data/x.png"
