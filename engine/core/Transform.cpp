@@ -90,8 +90,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localRotation_ = worldRot - parent->Rotation();
     localPosition_ = parent->WorldMatrix().Inverse().Apply(worldPos);
   }
-  worldDirty_ = false;  // force MarkDirty to walk the subtree
-  MarkDirty();
+  MarkReparented();
   scene.OnParentChanged(self);
 }
 
@@ -249,17 +248,20 @@ void Transform::MarkDirty() {
   OnHierarchyChanged();
 }
 
+void Transform::MarkReparented() {
+  worldDirty_ = false;  // so that MarkDirty walks the whole subtree
+  MarkDirty();
+}
+
 void Transform::AttachTo(Transform* parent, int index) {
   Link(parent, index);
-  worldDirty_ = false;  // force MarkDirty to walk the subtree
-  MarkDirty();
+  MarkReparented();
 }
 
 void Transform::Detach() {
   if (!parent_) return;
   Unlink();
-  worldDirty_ = false;
-  MarkDirty();
+  MarkReparented();
 }
 
 void Transform::Link(Transform* parent, int index) {

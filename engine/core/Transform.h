@@ -85,6 +85,8 @@ class Transform : public Component {
   // Called after the parent or a value above changes; UI rects recompute their layout here.
   virtual void OnHierarchyChanged() {}
   void MarkDirty();
+  // After a change of parent: every world matrix below changes, also under a node already dirty.
+  void MarkReparented();
 
  private:
   friend class SceneObject;

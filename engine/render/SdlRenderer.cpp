@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/Blend.h"
 #include "engine/render/Texture.h"
 
@@ -161,8 +162,7 @@ void SdlRenderer::BlitDirect(const ScaledCopy& copy, int x, int y, const SDL_Rec
     // Rows lie a screen width apart, too far for the processor to guess: ask for a later row's
     // pixels while this one blends.
     if (row + kRowsAhead < y1) {
-      const auto* ahead = reinterpret_cast<const uint8_t*>(d) + static_cast<ptrdiff_t>(kRowsAhead) * pitch;
-      for (size_t b = 0; b < n * 4 + 63; b += 64) __builtin_prefetch(ahead + b, 1);
+      PrefetchBytes(reinterpret_cast<const uint8_t*>(d) + static_cast<ptrdiff_t>(kRowsAhead) * pitch, n * 4);
     }
     BlendOver(s, d, n);
   }
